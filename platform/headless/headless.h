@@ -1,0 +1,60 @@
+// The deterministic headless backend: no window, no sound device. Audio is
+// recorded, web pages are recorded, the store lives in a given folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace plat::headless {
+
+struct AudioEvent {
+    enum class Kind { Play, Stop, Volume, StopAll, Ambient };
+    Kind kind;
+    uint64_t frame = 0;     // runtime frame count when it happened
+    std::string symbol;     // the sound's library symbol (Play, Stop, Volume)
+    int channel = 0;        // channel id; 0 is the idle channel
+    int loops = 0;          // Play
+    double volume = 1;      // Volume
+};
+
+class RecordingAudio;
+class RecordingBrowser;
+
+struct Options {
+    int width = 1280, height = 592;          // full-screen size
+    std::optional<int> metricsWidth, metricsHeight;
+    bool immersiveAvailable = true;
+    std::filesystem::path storeDir;          // empty: a fresh temporary folder, removed at the end
+    uint64_t seed = 1;
+    Settings settings;
+};
+
+class Backend {
+public:
+    Backend(const Library& library, Options options);
+    ~Backend();
+
+    Runtime& runtime() { return *runtime_; }
+    const std::vector<AudioEvent>& audioLog() const;
+    void clearAudioLog();
+    // Channels still playing, by sound symbol.
+    std::vector<std::string> playingSounds() const;
+    const std::vector<std::string>& openedUrls() const;
+    const std::filesystem::path& storeDir() const { return storeDir_; }
+
+private:
+    std::filesystem::path storeDir_;
+    bool ownsStoreDir_ = false;
+    std::unique_ptr<RecordingAudio> audio_;
+    std::unique_ptr<RecordingBrowser> browser_;
+    std::unique_ptr<StoreProvider> stores_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace plat::headless

@@ -1,0 +1,88 @@
+// Library of clip symbols: what each symbol looks like, its frames and labels,
+// where a played segment stops or loops, and its named children.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// What a stand-in clip stands for; the desktop window colours it by kind.
+enum class ArtKind { Art, Scene, Hotspot, Tile, Door, Hint, Overlay, Found, Button, Text };
+
+// An axis-aligned rectangle in a clip's own units, relative to its origin.
+struct Shape {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool contains(double px, double py) const {
+        return !empty() && px >= x && px < x + w && py >= y && py < y + h;
+    }
+};
+
+// What the playhead does on arriving at a frame while playing (or by gotoAndPlay).
+enum class FrameAction { None, Stop, GotoAndPlay, GotoAndStop };
+
+struct FrameDef {
+    std::string label;                  // empty: no label on this frame
+    FrameAction action = FrameAction::None;
+    int target = 0;                     // frame number for the goto actions
+    std::optional<Shape> shape;         // overrides the symbol's shape on this frame
+    std::string text;                   // stand-in caption shown on this frame
+};
+
+struct SymbolDef;
+
+struct ChildDef {
+    std::string name;
+    std::shared_ptr<const SymbolDef> symbol;
+    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    int firstFrame = 1;  // the child exists on frames firstFrame..lastFrame
+    int lastFrame = 0;   // 0: to the last frame
+};
+
+struct SymbolDef {
+    std::string name;
+    ArtKind kind = ArtKind::Art;
+    uint32_t color = 0x808080;
+    bool takesPresses = true;   // false: presses pass through it and its children
+    Shape shape;                // own drawn and hit area; empty: none
+    std::string text;           // stand-in caption (every frame unless a frame has its own)
+    std::vector<FrameDef> frames;  // frames[0] is frame 1; never empty
+    std::vector<ChildDef> children;
+
+    int frameCount() const { return static_cast<int>(frames.size()); }
+    // Frame number of a label, 0 when the symbol has no such label.
+    int frameOfLabel(const std::string& label) const;
+};
+
+// A malformed library entry or a missing symbol or child. The message names them.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Library {
+public:
+    // Reads every *.json file of a folder; throws AssetError naming file and entry.
+    static Library loadDirectory(const std::filesystem::path& dir);
+    // Reads one file's text (for tests and fixtures); `origin` names it in errors.
+    void addText(const std::string& text, const std::string& origin);
+
+    void add(std::shared_ptr<const SymbolDef> def);
+    const SymbolDef* find(const std::string& name) const;
+    // As find, but throws AssetError when the symbol is absent.
+    const SymbolDef& need(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+};
+
+}  // namespace plat
