@@ -1,0 +1,9 @@
+#include "rooms/scenes.h"
+
+#include "shell/main.h"
+
+namespace game {
+
+void registerScenes(Main& /*m*/) {}
+
+}  // namespace game
