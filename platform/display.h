@@ -4,12 +4,14 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/handler_list.h"
 #include "platform/library.h"
 
 namespace plat {
@@ -24,10 +26,6 @@ class FilledRect;
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 using ClipPtr = std::shared_ptr<Clip>;
 using RectPtr = std::shared_ptr<FilledRect>;
-
-// Handlers are told apart by key: adding a key that is already registered for
-// the same event on the same object does nothing, removing an absent one too.
-using HandlerKey = std::string;
 
 enum class PointerEventType { Press, Release, ReleaseOutside, Move };
 
@@ -68,8 +66,9 @@ public:
     bool takesPresses() const { return takesPresses_; }
     void setTakesPresses(bool v) { takesPresses_ = v; }
 
-    // Size of the object's bounds (own shape and present children) at the
-    // current frame, in its own units; width()/height() multiply by the scale.
+    // Size of the object's bounds (own shape and present children, hidden
+    // ones too) at the current frame, in its own units; width()/height()
+    // multiply by the scale.
     double unscaledWidth() const;
     double unscaledHeight() const;
     double width() const;
@@ -99,13 +98,19 @@ public:
     // Name of the symbol this object was made from ("" for plain containers).
     virtual const std::string& symbolName() const;
 
-    // Coordinates: stage pixels to and from the object's own units.
+    // Coordinates: stage pixels to and from the object's own units, through
+    // the position, scale and rotation of the object and its ancestors.
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
+    // One step of the above: own units to and from the parent's units.
+    Point toParent(Point local) const;
+    Point fromParent(Point inParent) const;
 
     // Pointer handlers. Press, Release and ReleaseOutside bubble from the
     // topmost object under the pointer; Move handlers on any object get every
-    // pointer move.
+    // pointer move (see Runtime for the routing). Handlers are told apart by
+    // key: adding a key that is already registered for the same event type on
+    // this object does nothing, removing an absent one too.
     void on(PointerEventType type, const HandlerKey& key, PointerHandler handler);
     void off(PointerEventType type, const HandlerKey& key);
     bool hasHandler(PointerEventType type, const HandlerKey& key) const;
@@ -116,8 +121,9 @@ public:
     // Values the game attaches to the object (a tile's turn record).
     std::any& userData() { return userData_; }
 
-    // Runs this object's handlers of a type, in order of registration; a
-    // handler removed during the run is skipped, one added waits for the next.
+    // Runs this object's handlers of the event's type, in order of
+    // registration; a handler removed during the run is skipped, one added
+    // waits for the next. The object stays alive until the run returns.
     void dispatch(const PointerEvent& event);
 
     // Advances the timelines of this object and everything below it.
@@ -128,21 +134,30 @@ protected:
     void insertChildAt(DisplayPtr child, std::size_t index);
 
 private:
-    struct Registered {
-        PointerEventType type;
-        HandlerKey key;
-        std::shared_ptr<PointerHandler> fn;
-    };
+    static constexpr std::size_t kEventTypes = 4;
+    HandlerList<PointerHandler>& handlers(PointerEventType type);
+    const HandlerList<PointerHandler>& handlers(PointerEventType type) const;
+
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, takesPresses_ = true;
     DisplayObject* parent_ = nullptr;
     std::vector<DisplayPtr> children_;
-    std::vector<Registered> handlers_;
+    std::array<HandlerList<PointerHandler>, kEventTypes> handlers_;
     std::any userData_;
 };
 
 // A clip made from a library symbol. A new clip rests at frame 1, stopped.
+// A playing clip moves one frame on per runtime frame; arriving at a frame
+// (by playing on, by gotoAndPlay or by a frame's goto) applies its action
+// (library.h gives the rule for frame 1), and past the last frame the
+// playhead wraps to frame 1. gotoAndStop never applies an action.
+//
+// The symbol's children are made once, with the clip, and are attached while
+// the playhead is on their frames and detached (child() gives none) outside
+// them; each keeps its identity and everything the code set on it (one that
+// the code removed comes back at the clip's next change of frame that has
+// it). Children the code adds stay above the timeline's children.
 class Clip : public DisplayObject {
 public:
     explicit Clip(std::shared_ptr<const SymbolDef> def);
@@ -172,8 +187,10 @@ public:
     void advanceTimeline() override;
 
 private:
-    void enterFrame(int frame, bool playing);  // applies the frame's action
+    void arrive(int frame);  // moves the playhead there and applies the frame's action
+    void checkFrame(int frame) const;
     void syncTimelineChildren();
+    std::size_t timelineIndex(std::size_t i) const;
     int resolve(const std::string& label) const;
 
     std::shared_ptr<const SymbolDef> def_;

@@ -26,7 +26,17 @@ struct Shape {
 };
 
 // What the playhead does on arriving at a frame while playing (or by gotoAndPlay).
-enum class FrameAction { None, Stop, GotoAndPlay, GotoAndStop };
+//
+// Rule for frame 1: a frame 1 whose action is None stops, so that a segment
+// played from frame 2 runs off the end, wraps to frame 1 and comes back to
+// rest there (most symbols need no action at all). A symbol that is to play
+// on through frame 1 (a loop over the whole timeline) gives its frame 1 the
+// action Play. Every other frame does what its action says and nothing else:
+// a segment that rests at its end marks that frame Stop ("isopen"). A goto
+// acts as the playhead arrives, so the frame that carries it is not shown: a
+// loop over frames 2..5 puts GotoAndPlay 2 on a frame 6. GotoAndPlay lands on
+// the target and applies the target's action; GotoAndStop rests on the target.
+enum class FrameAction { None, Stop, GotoAndPlay, GotoAndStop, Play };
 
 struct FrameDef {
     std::string label;                  // empty: no label on this frame
@@ -75,10 +85,12 @@ public:
     // Reads one file's text (for tests and fixtures); `origin` names it in errors.
     void addText(const std::string& text, const std::string& origin);
 
+    // A second symbol of the same name throws AssetError.
     void add(std::shared_ptr<const SymbolDef> def);
     const SymbolDef* find(const std::string& name) const;
     // As find, but throws AssetError when the symbol is absent.
     const SymbolDef& need(const std::string& name) const;
+    std::shared_ptr<const SymbolDef> needShared(const std::string& name) const;
     std::vector<std::string> names() const;
 
 private:

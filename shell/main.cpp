@@ -2,8 +2,6 @@
 
 namespace game {
 
-Scene::Scene(Main& main) : m(main), handlers_(main.rt) {}
-
 Main::Main(plat::Runtime& runtime)
     : rt(runtime), display(std::make_shared<plat::DisplayObject>()) {
     display->setName("Main");
@@ -11,6 +9,11 @@ Main::Main(plat::Runtime& runtime)
     rt.addPlacedHandler("init", [this] { init(); });
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    rt.removePlacedHandler("init");
+    rt.setActivateHandler(nullptr);
+    rt.setDeactivateHandler(nullptr);
+    rt.setKeyHandler(nullptr);
+}
 
 }  // namespace game

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "shell/config_screen.h"
+#include "shell/placeholder_scene.h"
 #include "shell/scene.h"
+#include "shell/title.h"
 #include "shell/types.h"
 
 namespace game {
+
+// Every song loops this many times.
+inline constexpr int kSongLoops = 9999;
 
 class Main {
 public:
@@ -46,6 +52,10 @@ public:
     // The local store "tqstaat25", open from the first loadStaat on.
     std::unique_ptr<plat::Store> tqstaat;
 
+    // The splash and title screen, and the config screen over any scene.
+    TitleScreen titleScreen{*this};
+    ConfigScreen configScreen{*this};
+
     // ---- start-up, pause and back key
     void init();
     void initTheScene();
@@ -61,19 +71,47 @@ public:
     void loadStaat();
     void deleteStaat();
 
-    // ---- overlay buttons
+    // ---- overlay buttons and hints
     void initGui();
     void endGui();
     void hideGui();
     void hideGui2();
     void showGui();
+    void onHintClickEvent();
+    void hintzetter();
 
     // ---- songs
     void activateCorrectSong();
+    // The song start of a scene entry: with music on, the song from its
+    // beginning on myChannel, also when it is the one playing.
+    void startSceneSong(const plat::SoundPtr& song);
+    // Stops myChannel when it holds a playback.
+    void stopSong();
+
+    // ---- erase: the config screen's yes
+    void erase();
 
     // ---- scenes
+    // A unit for the room codes it serves; a code served twice, or one the
+    // game does not have, throws std::logic_error.
     void registerScene(std::unique_ptr<Scene> scene);
     Scene* sceneFor(int code) const;  // nullptr when no unit serves the code
+    // The scene of `kamer`: its unit, or the placeholder while none serves it.
+    Scene& currentScene();
+    // Play: the entry of the room that `kamer` resumes in, by its done flag.
+    void resumeGame();
+    // The title's patterns button, once the title is gone and `kamer` is 9.
+    void openPatternMaker();
+
+private:
+    void setUpScreen(bool immersive);
+    void createSounds();
+
+    HandlerScope startupHandlers_{rt};
+    HandlerScope guiHandlers_{rt};
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::map<int, Scene*> sceneByCode_;
+    PlaceholderScene placeholder_{*this};
 };
 
 }  // namespace game

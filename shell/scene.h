@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/handlers.h"
+#include "shell/hints/hint_rules.h"
 
 namespace game {
 
@@ -27,10 +28,17 @@ public:
     virtual void enterReturn() { enter(); }
     // Whether Play resumes this room through its return entry (its done flag).
     virtual bool done() const { return false; }
-    // endKamer<N>: the erase tear-down while `code` is current.
-    virtual void tearDown(int code) = 0;
+    // The title's patterns button (the unit serving 9 opens the pattern maker).
+    virtual void enterFromTitle() { enter(); }
+    // endKamer<N>: the erase tear-down while `code` is current. By default
+    // every handler of handlers(), the fade overlays (fadescherm, fadescherm2),
+    // the clip (sceneScherm) and the overlay buttons go.
+    virtual void tearDown(int code);
     // <x>Hidehints for the current code.
     virtual void hideHints(int /*code*/) {}
+    // hintzetter's rules for the current code; none: a hint press there only
+    // shows the overlay buttons.
+    virtual HintTable hints(int /*code*/) { return {}; }
 
     HandlerScope& handlers() { return handlers_; }
 

@@ -13,26 +13,53 @@
 namespace plat::desktop {
 
 struct Options {
-    int width = 1280, height = 592;
-    bool fullscreen = false;
+    int width = 1280, height = 592;  // the window, which is the stage
+    bool fullscreen = false;         // instead: the desktop's size, longer side as width
     std::filesystem::path storeDir;  // empty: the user's data folder
     uint64_t seed = 1;
     Settings settings;
-    // Save the window as PNG after this frame, then stop.
+    // Save the window as PNG after the Nth frame event of the run (0: before
+    // the first), then stop.
     std::optional<uint64_t> screenshotAfter;
     std::filesystem::path screenshotFile;
+    // The hooks feed all input: mouse, keys and focus changes do not reach
+    // the game (closing the window still ends the run).
+    bool scripted = false;
 };
 
-// Per-frame hooks of the caller: `start` runs once the runtime exists (the
-// game is created and placed there); `beforeFrame` runs before each frame
-// event (a script feeds its input there) and returns false to stop.
+// What the backend does after `beforeFrame`.
+enum class Next {
+    Frame,    // deliver the frame event, then draw
+    Restart,  // end this game without saving and start a fresh one (see Hooks)
+    Stop,     // close the window
+};
+
+// The caller's part of the run. A runtime lives from `start` to `end`:
+//  - `start(rt)` runs on each new runtime; the caller builds its game and
+//    places it on the stage there.
+//  - `beforeFrame(rt)` runs before each frame event; input fed to the runtime
+//    there arrives between frames. Absent: always Next::Frame.
+//  - `end(rt)` runs before a runtime goes, at a restart and when the run
+//    ends: the caller drops everything it built on it. It must not throw.
+//  - `soundPlayed(symbol)` hears of each play of a sound or song the game
+//    asks for, by its library symbol, also when the game runs silent.
+// Restart: `end`, all sound stops, the runtime goes (its unsaved store writes
+// with it); then a fresh runtime on the same store, window and audio device,
+// and `start` again, then `beforeFrame` at once, before any frame.
+// Once the game has exited (Runtime::exited()), no frame event comes any
+// more: `beforeFrame` is asked once more, and anything but Restart closes the
+// window. Without `beforeFrame` the window closes at the exit.
 struct Hooks {
     std::function<void(Runtime&)> start;
-    std::function<bool(Runtime&)> beforeFrame;
+    std::function<Next(Runtime&)> beforeFrame;
+    std::function<void(Runtime&)> end;
+    std::function<void(const std::string& symbol)> soundPlayed;
 };
 
-// Opens the window and runs until the game exits, the window closes or a hook
-// stops it. Returns the process exit code.
+// Opens the window and runs until the game exits, the window is closed, a
+// hook stops it or the screenshot is saved. Returns 0, or 1 when the window
+// cannot open or the screenshot was asked for and not saved (the reason is
+// written to stderr).
 int run(const Library& library, const Options& options, const Hooks& hooks);
 
 }  // namespace plat::desktop

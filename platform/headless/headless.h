@@ -1,5 +1,6 @@
 // The deterministic headless backend: no window, no sound device. Audio is
-// recorded, web pages are recorded, the store lives in a given folder.
+// recorded (see recording_audio.h), web pages are recorded and never opened,
+// the store lives in a given folder. The caller drives the runtime.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,9 @@ namespace plat::headless {
 
 struct AudioEvent {
     enum class Kind { Play, Stop, Volume, StopAll, Ambient };
-    Kind kind;
+    Kind kind = Kind::Play;
     uint64_t frame = 0;     // runtime frame count when it happened
-    std::string symbol;     // the sound's library symbol (Play, Stop, Volume)
+    std::string symbol{};   // the sound's library symbol (Play, Stop, Volume)
     int channel = 0;        // channel id; 0 is the idle channel
     int loops = 0;          // Play
     double volume = 1;      // Volume
@@ -37,8 +38,12 @@ struct Options {
 
 class Backend {
 public:
+    // The library must outlive the backend; so must the backend everything
+    // the game holds of it (clips, channels, stores).
     Backend(const Library& library, Options options);
     ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
 
     Runtime& runtime() { return *runtime_; }
     const std::vector<AudioEvent>& audioLog() const;

@@ -1,0 +1,20 @@
+// A fresh temporary folder, removed with its contents at the end.
+#pragma once
+
+#include <filesystem>
+
+namespace script {
+
+class TempFolder {
+public:
+    TempFolder();  // throws std::system_error when none can be made
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace script

@@ -1,0 +1,268 @@
+#include "platform/desktop/painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/desktop/art.h"
+
+namespace plat::desktop {
+
+namespace {
+
+constexpr int kLabelPoints = 12, kCaptionPoints = 16;
+constexpr double kTextPad = 3, kMinTextScale = 0.5;
+constexpr std::size_t kMaxCachedTexts = 2000;
+
+SDL_Color sdlColor(uint32_t rgb, double alpha) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+struct Text {
+    SDL_Texture* texture;
+    int w, h;
+};
+
+// Text drawn white once per string and size, tinted when painted.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+        const auto font = findFont();
+        if (font && TTF_Init() == 0) {
+            label_ = TTF_OpenFont(font->c_str(), kLabelPoints);
+            caption_ = TTF_OpenFont(font->c_str(), kCaptionPoints);
+        }
+        if (!label_ || !caption_)
+            std::fprintf(stderr, "No DejaVu Sans font found: the window shows no text.\n");
+    }
+    ~TextCache() {
+        clear();
+        if (label_) TTF_CloseFont(label_);
+        if (caption_) TTF_CloseFont(caption_);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // nullptr when there is no font or the text cannot be drawn.
+    const Text* get(const std::string& text, bool caption) {
+        if (!label_ || !caption_ || text.empty()) return nullptr;
+        const std::string key = (caption ? 'C' : 'L') + text;
+        if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+        if (texts_.size() >= kMaxCachedTexts) clear();
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(caption ? caption_ : label_, text.c_str(), {255, 255, 255, 255});
+        if (!surface) return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        const Text made{texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        return &texts_.emplace(key, made).first->second;
+    }
+
+private:
+    void clear() {
+        for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+        texts_.clear();
+    }
+
+    SDL_Renderer* renderer_;
+    TTF_Font* label_ = nullptr;
+    TTF_Font* caption_ = nullptr;
+    std::unordered_map<std::string, Text> texts_;
+};
+
+// Positions within a screen quad, along its top and left edges.
+struct QuadFrame {
+    explicit QuadFrame(const Quad& q)
+        : origin(q.corners[0]), w(q.width()), h(q.height()), angle(q.angleDegrees()) {
+        const Point a = q.corners[0], b = q.corners[1], d = q.corners[3];
+        u = w > 0 ? Point{(b.x - a.x) / w, (b.y - a.y) / w} : Point{1, 0};
+        v = h > 0 ? Point{(d.x - a.x) / h, (d.y - a.y) / h} : Point{0, 1};
+    }
+    Point at(double dx, double dy) const {
+        return {origin.x + u.x * dx + v.x * dy, origin.y + u.y * dx + v.y * dy};
+    }
+    Point origin, u, v;
+    double w, h, angle;
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> findFont() {
+    static const char* const kPlaces[] = {"fonts/truetype/dejavu", "fonts/TTF", "fonts/dejavu",
+                                          "fonts/dejavu-sans-fonts"};
+    const char* env = std::getenv("XDG_DATA_DIRS");
+    std::istringstream dirs(std::string(env && *env ? env : "/usr/local/share") + ":/usr/share");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        for (const char* place : kPlaces) {
+            const std::filesystem::path font = std::filesystem::path(dir) / place / "DejaVuSans.ttf";
+            std::error_code ec;
+            if (!dir.empty() && std::filesystem::is_regular_file(font, ec)) return font;
+        }
+    }
+    return std::nullopt;
+}
+
+class Painter::Impl {
+public:
+    Impl(SDL_Renderer* renderer, int width, int height)
+        : renderer_(renderer), width_(width), height_(height), texts_(renderer) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    void paint(const Stage& stage) {
+        const SDL_Color bg = sdlColor(stage.backgroundColor(), 1);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        paintTree(stage, 1);
+    }
+
+    Image capture() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        Image image{w, h, std::vector<uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+        const SDL_Rect all{0, 0, w, h};
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4);
+        return image;
+    }
+
+private:
+    void paintTree(const DisplayObject& object, double parentAlpha) {
+        if (!object.visible()) return;
+        const double alpha = parentAlpha * std::clamp(object.alpha(), 0.0, 1.0);
+        if (alpha <= 0) return;
+        if (const auto* rect = dynamic_cast<const FilledRect*>(&object))
+            fill({{screenQuad(*rect, rect->ownShape()), rect->color()}}, alpha);
+        else if (const auto* clip = dynamic_cast<const Clip*>(&object))
+            paintClip(*clip, alpha);
+        for (const DisplayPtr& child : object.children()) paintTree(*child, alpha);
+    }
+
+    void paintClip(const Clip& clip, double alpha) {
+        const Shape shape = clip.ownShape();
+        if (shape.empty()) {
+            captionAtOrigin(clip, alpha);
+            return;
+        }
+        if (!onScreen(screenQuad(clip, shape))) return;
+        const StandIn art = standIn(clip, shape, artStyle(clip.def()));
+        fill(art.patches, alpha);
+        writeOn(clip, art, alpha);
+    }
+
+    // Name and frame at the top left (a tag's at the bottom left), the caption
+    // in the middle, all within the part of the area that is on the screen.
+    void writeOn(const Clip& clip, const StandIn& art, double alpha) {
+        const QuadFrame area(screenQuad(clip, art.textArea));
+        const Shape box = visiblePart(area);
+        const auto put = [&](const Text& text, double x, double y, double scale) {
+            const double w = text.w * scale, h = text.h * scale;
+            if (art.tagged)
+                fill({{{{area.at(x, y), area.at(x + w, y), area.at(x + w, y + h),
+                         area.at(x, y + h)}},
+                       art.textOn}},
+                     alpha);
+            draw(text, area.at(x, y), area.angle, scale, textColorOn(art.textOn), alpha);
+        };
+        // A tag sits at the bottom, clear of the name of the art beneath it.
+        const bool up = art.tagged;
+        std::vector<std::string> lines = {displayName(clip), frameCaption(clip)};
+        if (up) std::reverse(lines.begin(), lines.end());
+        double y = up ? box.y + box.h - kTextPad : box.y + kTextPad;
+        for (const std::string& line : lines) {
+            const Text* text = texts_.get(line, false);
+            if (!text) continue;
+            const double scale = fitScale(*text, box.w), h = text->h * scale;
+            const double top = up ? y - h : y;
+            if (scale < kMinTextScale || top < box.y || top + h > box.y + box.h) break;
+            put(*text, box.x + kTextPad, top, scale);
+            y = up ? top : top + h;
+        }
+        const Text* caption = texts_.get(clip.text(), true);
+        if (!caption) return;
+        const double scale = fitScale(*caption, box.w);
+        const double w = caption->w * scale, h = caption->h * scale;
+        if (scale < kMinTextScale || h > box.h) return;
+        put(*caption, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, scale);
+    }
+
+    // The part of an area on the screen, in the area's own pixels; all of it
+    // when the area is turned or mirrored.
+    Shape visiblePart(const QuadFrame& area) const {
+        constexpr double kStraight = 1 - 1e-9;
+        if (area.u.x < kStraight || area.v.y < kStraight) return {0, 0, area.w, area.h};
+        const double left = std::max(0.0, -area.origin.x), top = std::max(0.0, -area.origin.y);
+        const double right = std::min(area.w, width_ - area.origin.x);
+        const double bottom = std::min(area.h, height_ - area.origin.y);
+        return {left, top, right - left, bottom - top};
+    }
+
+    // A caption on a clip that draws no shape of its own, centred on its origin.
+    void captionAtOrigin(const Clip& clip, double alpha) {
+        const Text* caption = texts_.get(clip.text(), true);
+        if (!caption) return;
+        const QuadFrame unit(screenQuad(clip, {0, 0, 1, 1}));
+        draw(*caption, unit.at(-caption->w / 2.0, -caption->h / 2.0), unit.angle, 1,
+             textColorOn(clip.def().color), alpha);
+    }
+
+    static double fitScale(const Text& text, double width) {
+        return std::min(1.0, (width - 2 * kTextPad) / text.w);
+    }
+
+    void draw(const Text& text, Point at, double angle, double scale, uint32_t color,
+              double alpha) {
+        const SDL_Color c = sdlColor(color, alpha);
+        SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(text.texture, c.a);
+        const SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
+                            static_cast<float>(text.w * scale), static_cast<float>(text.h * scale)};
+        const SDL_FPoint turnAround{0, 0};
+        SDL_RenderCopyExF(renderer_, text.texture, nullptr, &dst, angle, &turnAround,
+                          SDL_FLIP_NONE);
+    }
+
+    void fill(const std::vector<Patch>& patches, double alpha) {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        for (const Patch& patch : patches) {
+            const int base = static_cast<int>(vertices.size());
+            for (const Point& p : patch.quad.corners)
+                vertices.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)},
+                                    sdlColor(patch.color, alpha),
+                                    {0, 0}});
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        }
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
+
+    bool onScreen(const Quad& quad) const {
+        const auto [minX, maxX] = std::minmax(
+            {quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+        const auto [minY, maxY] = std::minmax(
+            {quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+        return maxX >= 0 && minX < width_ && maxY >= 0 && minY < height_;
+    }
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    TextCache texts_;
+};
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height)
+    : impl_(std::make_unique<Impl>(renderer, width, height)) {}
+Painter::~Painter() = default;
+
+void Painter::paint(const Stage& stage) { impl_->paint(stage); }
+Image Painter::capture() const { return impl_->capture(); }
+
+}  // namespace plat::desktop

@@ -1,0 +1,37 @@
+// Paints the display tree into an SDL renderer: stand-in shapes as art.h
+// describes them, their names, frames and captions, and filled rectangles.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/desktop/png_image.h"
+#include "platform/display.h"
+
+struct SDL_Renderer;
+
+namespace plat::desktop {
+
+// DejaVu Sans in the system's font folders; none when it is not installed.
+std::optional<std::filesystem::path> findFont();
+
+class Painter {
+public:
+    // Draws on a stage of the given size; without a font it writes no text.
+    Painter(SDL_Renderer* renderer, int width, int height);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Draws the tree below the stage in stacking order (not presented yet).
+    void paint(const Stage& stage);
+    // The picture as drawn so far, before it is presented.
+    Image capture() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat::desktop

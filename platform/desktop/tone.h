@@ -1,0 +1,40 @@
+// Generated stand-ins for the game's sounds: a short tone or chord per
+// effect and a quiet arpeggio loop per song, each derived from the symbol's
+// place in assets/sounds.def.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::desktop {
+
+struct SoundSymbol {
+    std::string_view symbol;
+    bool song = false;
+    int index = 0;  // place among the effects, or among the songs
+};
+// Every sound and song symbol of the library, in table order.
+const std::vector<SoundSymbol>& soundSymbols();
+std::optional<SoundSymbol> findSoundSymbol(std::string_view symbol);
+
+// Notes sound together (an effect) or one after another, over and over (a song).
+struct Tone {
+    std::vector<double> notes;  // Hz
+    double noteSeconds = 0;
+    double amplitude = 0;       // peak of the sum, 0..1
+    bool arpeggio = false;
+    double seconds() const;
+};
+Tone toneFor(const SoundSymbol& symbol);
+
+inline constexpr int kSampleRate = 22050;
+// Mono 16-bit samples; each note rises and falls to silence, so a song loops
+// without a click.
+std::vector<int16_t> synthesize(const Tone& tone, int sampleRate = kSampleRate);
+// The samples as a RIFF/WAVE file in memory.
+std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples, int sampleRate = kSampleRate);
+
+}  // namespace plat::desktop

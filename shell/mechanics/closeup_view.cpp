@@ -1,0 +1,73 @@
+#include "shell/mechanics/closeup_view.h"
+
+#include "shell/handlers.h"
+#include "shell/main.h"
+#include "shell/mechanics/fade.h"
+#include "shell/mechanics/scene_clip.h"
+
+namespace game {
+
+namespace {
+
+const plat::HandlerKey kBackKey = "back";
+
+}  // namespace
+
+CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewSpec spec, ViewHooks hooks)
+    : m_(m), scope_(scope), spec_(std::move(spec)), hooks_(std::move(hooks)) {}
+
+void CloseUpView::openFrom(RoomScene& room) {
+    room.takeDown();
+    enter();
+}
+
+void CloseUpView::enter() {
+    m_.kamer = spec_.code;
+    plat::Clip& clip = buildSceneClip(m_, spec_.symbol, {spec_.offset, 0});
+    clip_ = m_.sceneScherm;
+    if (spec_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
+    m_.initGui();
+    if (hooks_.nothingToHint && hooks_.nothingToHint()) m_.hideGui2();
+    if (hooks_.hideHints) hooks_.hideHints();
+    if (spec_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
+    if (hooks_.setUp) hooks_.setUp();
+    for (const auto& path : spec_.backButtons)
+        scope_.press(clip.need(path), kBackKey, [this](const plat::PointerEvent&) { leave(); });
+    scope_.frame(spec_.checker, [this] { checker(); });
+}
+
+bool CloseUpView::leave() {
+    if (refused()) return false;
+    takeDown();
+    if (spec_.exit.kamer) m_.kamer = *spec_.exit.kamer;
+    if (spec_.exit.saves) m_.saveStaat();
+    if (hooks_.returnTo) hooks_.returnTo();
+    return true;
+}
+
+bool CloseUpView::leaveTo(const std::function<void()>& next) {
+    if (refused()) return false;
+    takeDown();
+    if (next) next();
+    return true;
+}
+
+void CloseUpView::takeDown() {
+    dropScene(m_, scope_);
+    m_.endGui();
+}
+
+bool CloseUpView::shown() const {
+    const auto clip = clip_.lock();
+    return clip && clip == m_.sceneScherm;
+}
+
+bool CloseUpView::refused() const { return hooks_.busy && hooks_.busy(); }
+
+void CloseUpView::checker() {
+    if (m_.isdeactivated) return;
+    fadeInStep(m_);
+    if (hooks_.step) hooks_.step();
+}
+
+}  // namespace game

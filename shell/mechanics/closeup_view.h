@@ -1,0 +1,80 @@
+// A close-up view: a scene of its own showing one object of a room large,
+// with its own room code, no camera and a back button. A room's hotspot
+// opens it at once (the room taken down, no fade-out, no save, the song
+// plays on); the view fades in, and its back, its solution or a link to
+// another view takes it down at once and builds what follows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/mechanics/scene_entry.h"
+#include "shell/types.h"
+
+namespace game {
+
+class HandlerScope;
+class Main;
+
+// What leaving the view does with `kamer` and the record: set to the room
+// and saved (kitchen, living room), set and not saved (paintings), or left
+// to the room's set-up and not saved (bathroom).
+struct ViewExit {
+    std::optional<Int> kamer{};
+    bool saves = false;
+};
+
+struct ViewSpec {
+    Int code = 0;          // `kamer` while the view is shown
+    std::string symbol{};  // the view's clip
+    double offset = 0;     // the clip's view offset (the painting views)
+    OverlayLayer overlay = OverlayLayer::AboveGui;
+    std::string checker{};  // the per-frame checker's name
+    ViewExit exit{};
+    std::vector<std::string> backButtons = {"button_back"};  // paths below the clip
+};
+
+struct ViewHooks {
+    std::function<void()> hideHints{};      // the view's hint clips hidden
+    std::function<bool()> nothingToHint{};  // the hint button hidden at entry; empty: never
+    std::function<void()> setUp{};          // the state drawn, the view's own handlers
+    std::function<void()> step{};           // each frame, after the fade-in
+    std::function<bool()> busy{};           // every exit is refused while it holds (see leave)
+    std::function<void()> returnTo{};       // the room's return builder init<Room>From<View>
+};
+
+class CloseUpView {
+public:
+    CloseUpView(Main& m, HandlerScope& scope, ViewSpec spec, ViewHooks hooks);
+
+    // The room's hotspot: `room` taken down at once, then enter().
+    void openFrom(RoomScene& room);
+    // The view's entry: `kamer`, the clip, the overlay buttons and the entry
+    // overlay in the spec's order, hints hidden, state and handlers (the
+    // back buttons among them), the checker last.
+    void enter();
+    // Back or a solution that leaves: the view taken down, `kamer` and the
+    // save as the spec says, then the room's return builder. False, and
+    // nothing done, while the view is busy: an exit of the view's own (a
+    // solution, a timed link) runs once `busy` no longer holds.
+    bool leave();
+    // A link to another view: taken down, then `next` (no `kamer`, no save).
+    bool leaveTo(const std::function<void()>& next);
+    // The erase tear-down: the view taken down, nothing built.
+    void takeDown();
+    bool shown() const;
+
+private:
+    bool refused() const;
+    void checker();
+
+    Main& m_;
+    HandlerScope& scope_;
+    ViewSpec spec_;
+    ViewHooks hooks_;
+    std::weak_ptr<plat::Clip> clip_;
+};
+
+}  // namespace game

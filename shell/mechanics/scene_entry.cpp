@@ -1,0 +1,72 @@
+#include "shell/mechanics/scene_entry.h"
+
+#include "shell/handlers.h"
+#include "shell/main.h"
+#include "shell/mechanics/fade.h"
+
+namespace game {
+
+RoomScene::RoomScene(Main& m, HandlerScope& scope, RoomSpec spec, RoomHooks hooks)
+    : m_(m), scope_(scope), spec_(std::move(spec)), hooks_(std::move(hooks)) {}
+
+void RoomScene::enter() { build(spec_.first); }
+
+void RoomScene::enterReturn() { build(spec_.back.value_or(spec_.first)); }
+
+void RoomScene::build(const Entry& entry) {
+    if (spec_.song) m_.startSceneSong(m_.*spec_.song);
+    buildSceneClip(m_, spec_.symbol, entry.start);
+    clip_ = m_.sceneScherm;
+    m_.doelx = viewTargetX(m_, entry.target.x);
+    if (spec_.camera.vertical) m_.doely = viewTargetY(m_, entry.target.y);
+    init();
+}
+
+void RoomScene::enterFromView(double k, const std::function<void()>& prepare) {
+    buildSceneClip(m_, spec_.symbol, {k, 0});
+    clip_ = m_.sceneScherm;
+    m_.doelx = viewTargetX(m_, k);
+    if (prepare) prepare();
+    init();
+}
+
+void RoomScene::init() {
+    m_.ba1state = false;
+    m_.kamer = spec_.code;
+    if (hooks_.hideHints) hooks_.hideHints();
+    if (spec_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
+    if (!spec_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
+    m_.initGui();
+    if (hooks_.nothingToHint && hooks_.nothingToHint()) m_.hideGui2();
+    if (spec_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
+    if (spec_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
+    scope_.frame(spec_.checker, [this] { checker(); });
+}
+
+void RoomScene::checker() {
+    if (m_.isdeactivated) return;
+    // A hook that changes the scene ends the step: nothing more of the room runs.
+    const plat::ClipPtr clip = m_.sceneScherm;
+    if (!clip) return;
+    fadeInStep(m_);
+    if (hooks_.beforeCamera) {
+        hooks_.beforeCamera();
+        if (m_.sceneScherm != clip) return;
+    }
+    cameraStep(m_, *clip, spec_.camera);
+    if (hooks_.afterCamera) hooks_.afterCamera();
+}
+
+void RoomScene::stopChecker() { scope_.removeFrame(spec_.checker); }
+
+void RoomScene::takeDown() {
+    dropScene(m_, scope_);
+    m_.endGui();
+}
+
+bool RoomScene::shown() const {
+    const auto clip = clip_.lock();
+    return clip && clip == m_.sceneScherm;
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// A room scene: its two builders (first entry and return), the builder that
+// returns from a close-up view, its set-up with the black entry overlay and
+// the overlay buttons, and its per-frame checker (pause test, fade-in,
+// camera, the room's own work). A room's unit gives its own values in a
+// RoomSpec and its own steps as hooks; everything else is done here.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services.h"
+#include "shell/mechanics/camera.h"
+#include "shell/mechanics/scene_clip.h"
+#include "shell/types.h"
+
+namespace game {
+
+class HandlerScope;
+class Main;
+
+// Where a builder places the clip, and the camera target it sets. Every
+// builder but the bedroom's first starts 200 units outside its target, so
+// the room glides inward while it fades in.
+struct Entry {
+    ViewPoint start{};
+    ViewPoint target{};
+};
+
+// The entry overlay is added before the overlay buttons (they lie above it
+// and take presses during the fade-in) or after them (it covers them until
+// it is gone).
+enum class OverlayLayer { BelowGui, AboveGui };
+
+struct RoomSpec {
+    Int code = 0;                          // `kamer` while the room is shown
+    std::string symbol{};                  // the scene clip's library symbol
+    plat::SoundPtr Main::*song = nullptr;  // started by both builders
+    Entry first{};
+    std::optional<Entry> back{};  // the return builder; none: it enters as the first
+    CameraSpec camera{};
+    OverlayLayer overlay = OverlayLayer::BelowGui;
+    bool setUpAfterGui = false;  // the state is drawn once the buttons exist
+    std::string checker{};       // the per-frame checker's name
+};
+
+struct RoomHooks {
+    std::function<void()> hideHints{};  // <x>Hidehints
+    std::function<void()> setUp{};      // the state drawn from the fields, the handlers registered
+    std::function<bool()> nothingToHint{};  // the hint button is hidden at entry; empty: never
+    std::function<void()> beforeCamera{};   // each frame, after the fade-in
+    std::function<void()> afterCamera{};    // each frame, after the clamp: the room's own work
+};
+
+class RoomScene {
+public:
+    // `scope` holds every handler the room registers, its checker included.
+    RoomScene(Main& m, HandlerScope& scope, RoomSpec spec, RoomHooks hooks);
+
+    // initScene<X> and initScene<X>Return: the song from its beginning, a
+    // new clip at the entry's start, the target set, then init().
+    void enter();
+    void enterReturn();
+    // init<Room>From<View>: the room rebuilt standing at view offset k
+    // (no glide, no song change); `prepare` runs before init().
+    void enterFromView(double k, const std::function<void()>& prepare = {});
+
+    // Stops the per-frame checker: the room stands still (a door fade-out).
+    void stopChecker();
+    // Takes the room down at once (an erase, a close-up view's entry): its
+    // handlers, its checker, a fade overlay still present, its clip and the
+    // overlay buttons.
+    void takeDown();
+    // The room's clip is the current scene.
+    bool shown() const;
+
+    Main& main() const { return m_; }
+    HandlerScope& scope() const { return scope_; }
+    const RoomSpec& spec() const { return spec_; }
+
+private:
+    void build(const Entry& entry);
+    // init<X>: swipe disarmed, `kamer`, hints hidden, entry overlay, state
+    // and handlers, overlay buttons with the hint-button rule, checker last.
+    void init();
+    void checker();
+
+    Main& m_;
+    HandlerScope& scope_;
+    RoomSpec spec_;
+    RoomHooks hooks_;
+    std::weak_ptr<plat::Clip> clip_;
+};
+
+}  // namespace game

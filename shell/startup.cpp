@@ -1,0 +1,95 @@
+// Start-up, the 30-frame wait, the pause and the back key.
+#include <algorithm>
+#include <cmath>
+
+#include "shell/main.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStartupWait = 30;
+constexpr double kSwipePercent = 5;
+
+}  // namespace
+
+void Main::init() {
+    const bool immersive = rt.requestImmersive();
+    rt.removePlacedHandler("init");
+    setUpScreen(immersive);
+    rt.audio().setAmbientMode();
+    rt.stage().setBackgroundColor(0x000000);
+    swipeafstand = toInt(std::ceil(stageWidth * kSwipePercent / 100));
+    isdeactivated = false;
+    rt.setDeactivateHandler([this] { handleDeactivate(); });
+    rt.setActivateHandler([this] { handleActivate(); });
+    rt.setKeyHandler([this](plat::KeyEvent& e) { onKeyDown(e); });
+    loadStaat();
+    intitelscherm = true;
+    intitelschermvoorsound = true;
+    createSounds();
+    myChannel = rt.audio().idleChannel();
+    initTheScene();
+}
+
+// Landscape whatever the device's orientation: the longer side is the width.
+// The display metrics count where the display-mode service is there.
+void Main::setUpScreen(bool immersive) {
+    const plat::ScreenInfo& screen = rt.screen();
+    int w = screen.fullScreenWidth, h = screen.fullScreenHeight;
+    if (immersive && screen.metricsWidth && screen.metricsHeight) {
+        w = *screen.metricsWidth;
+        h = *screen.metricsHeight;
+    }
+    stageWidth = std::max(w, h);
+    stageHeight = std::min(w, h);
+    rt.stage().setSize(stageWidth, stageHeight);
+}
+
+void Main::createSounds() {
+    plat::Audio& audio = rt.audio();
+#define SOUND(field, symbol) field = audio.sound(#symbol);
+#define SONG(field, symbol) field = audio.sound(#symbol);
+#include "assets/sounds.def"
+#undef SOUND
+#undef SONG
+}
+
+void Main::initTheScene() { initPauzeke(); }
+
+void Main::initPauzeke() {
+    pauzetel = 0;
+    startupHandlers_.frame("PauzekeChecker", [this] { PauzekeChecker(); });
+}
+
+// The one checker that counts on while the app is deactivated.
+void Main::PauzekeChecker() {
+    if (++pauzetel < kStartupWait) return;
+    startupHandlers_.removeFrame("PauzekeChecker");
+    initTheGame();
+}
+
+void Main::initTheGame() { titleScreen.initSceneTitle(); }
+
+void Main::handleDeactivate() {
+    isdeactivated = true;
+    if (musicon) stopSong();
+    rt.audio().stopAll();
+}
+
+void Main::handleActivate() {
+    isdeactivated = false;
+    activateCorrectSong();
+}
+
+void Main::onKeyDown(plat::KeyEvent& e) {
+    if (e.key != plat::Key::Back) return;
+    if (backstatus != 3) {
+        rt.exit();
+        return;
+    }
+    e.consume();
+    configScreen.close();
+}
+
+}  // namespace game

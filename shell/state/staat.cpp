@@ -1,0 +1,209 @@
+#include "shell/state/staat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <type_traits>
+#include <utility>
+
+#include "shell/main.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kStoreName = "tqstaat25";
+
+constexpr Int kRoomCodes[] = {
+    1, 2, 3, 301, 302, 303, 304, 305,  // bedroom, first hall, bathroom and its views
+    4, 5, 501, 502, 503, 504,          // stair hall, kitchen and its views
+    6, 7, 701, 702, 703, 704,          // second hall, living room and its views
+    8, 801, 802, 803, 804,             // third hall and its paintings
+    9, 10,                             // end scene, end carpet
+};
+
+constexpr Domain range(Int lo, Int hi) { return {.lo = lo, .hi = hi}; }
+constexpr Domain kTurns = range(0, 3);        // quarter-turn codes of a tile
+constexpr Domain kSequence9 = {.digits = 9};  // typed sequences keep their last digits
+constexpr Domain kSequence3 = {.digits = 3};
+
+// The values every int, int array and string key may hold. Bools are free;
+// number arrays need finite entries.
+const std::vector<std::pair<FieldPtr, Domain>>& domains() {
+    static const std::vector<std::pair<FieldPtr, Domain>> table = {
+        {&Main::kamer, {.only = kRoomCodes}},
+        // bedroom wardrobe: the open compartment of each track, 1 left to 3 right
+        {&Main::kastopening, range(1, 3)},
+        {&Main::kastopening2, range(1, 3)},
+        {&Main::tapijt1array, kTurns},
+        // mirror: the code of the feature on each of the six slots, each feature once
+        {&Main::gelaat, {.lo = 0, .hi = 5, .distinct = true}},
+        {&Main::spiegelarray, kTurns},
+        {&Main::kastarray, kTurns},
+        {&Main::kaderlinksarray, kTurns},
+        {&Main::kaderrechtsarray, kTurns},
+        // the pupil pattern each frame must show, 1 to 3; 0 until chosen
+        {&Main::pupilgekozenl, range(0, 3)},
+        {&Main::pupilgekozenr, range(0, 3)},
+        // frames of the toilet roll and the towel rack
+        {&Main::wcrolteller, range(1, 11)},
+        {&Main::handdoekteller, range(1, 4)},
+        // stair-hall floors: tiles lit, the last lit tile (0: none), each tile's frame
+        {&Main::vloer2teller, range(0, 16)},
+        {&Main::vloer2laatste, range(0, 16)},
+        {&Main::vloer3teller, range(0, 16)},
+        {&Main::vloer3laatste, range(0, 16)},
+        {&Main::vloer4teller, range(0, 16)},
+        {&Main::vloer4laatste, range(0, 16)},
+        {&Main::vloer2array, range(1, 2)},
+        {&Main::vloer3array, range(1, 2)},
+        {&Main::vloer4array, range(1, 2)},
+        // washer and dryer dial positions
+        {&Main::wasteller, range(1, 12)},
+        {&Main::droogteller, range(1, 12)},
+        {&Main::kader1array, kTurns},
+        {&Main::kader2array, kTurns},
+        // bowl and cup piles: 0 empty or the item 1 to 3, per slot and lifted
+        {&Main::koma, range(0, 3)},
+        {&Main::komb, range(0, 3)},
+        {&Main::komc, range(0, 3)},
+        {&Main::tasa, range(0, 3)},
+        {&Main::tasb, range(0, 3)},
+        {&Main::tasc, range(0, 3)},
+        // cup dials, states 1 to 4
+        {&Main::cups, range(1, 4)},
+        {&Main::tapijt2array, kTurns},
+        // living-room cupboard: the open column of each row, 1 to 4
+        {&Main::livingkastopening, range(1, 4)},
+        {&Main::livingkastopening2, range(1, 4)},
+        {&Main::livingkastopening3, range(1, 4)},
+        // basket lock wheels
+        {&Main::manddigit1, range(0, 9)},
+        {&Main::manddigit2, range(0, 9)},
+        {&Main::manddigit3, range(0, 9)},
+        {&Main::ladesekwentie, kSequence9},
+        {&Main::tvsekwentie, kSequence3},
+        {&Main::kaderlivingarray, kTurns},
+        {&Main::spiegelsekwentie, kSequence9},
+        {&Main::tapijt3array, kTurns},
+    };
+    return table;
+}
+
+Domain domainOf(const FieldPtr& field) {
+    for (const auto& [f, domain] : domains())
+        if (f == field) return domain;
+    return {};
+}
+
+template <typename M>
+struct FieldTypeOf;
+template <typename T>
+struct FieldTypeOf<T Main::*> {
+    using type = T;
+};
+template <typename M>
+using FieldType = typename FieldTypeOf<M>::type;
+
+bool valid(Bool, const Domain&) { return true; }
+bool valid(Int v, const Domain& d) { return d.allows(v); }
+bool valid(Num v, const Domain&) { return std::isfinite(v); }
+bool valid(const Str& s, const Domain& d) {
+    return d.digits == 0 || (s.size() <= d.digits &&
+                             std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; }));
+}
+bool valid(const IntArray& v, const Domain& d) {
+    if (!std::ranges::all_of(v, [&](Int e) { return d.allows(e); })) return false;
+    return !d.distinct || std::set<Int>(v.begin(), v.end()).size() == v.size();
+}
+bool valid(const NumArray& v, const Domain&) {
+    return std::ranges::all_of(v, [](Num e) { return std::isfinite(e); });
+}
+
+template <typename T>
+size_t lengthOf(const T& v) {
+    if constexpr (std::is_same_v<T, IntArray> || std::is_same_v<T, NumArray>)
+        return v.size();
+    else
+        return 0;
+}
+
+plat::Value fieldValue(const Main& m, const FieldPtr& field) {
+    return std::visit(
+        [&](auto f) { return plat::Value(std::in_place_type<FieldType<decltype(f)>>, m.*f); },
+        field);
+}
+
+// `value` holds the field's type.
+void setField(Main& m, const FieldPtr& field, const plat::Value& value) {
+    std::visit([&](auto f) { m.*f = std::get<FieldType<decltype(f)>>(value); }, field);
+}
+
+bool isSetting(const StaatKey& key) {
+    return key.field == FieldPtr(&Main::soundon) || key.field == FieldPtr(&Main::musicon);
+}
+
+// The handle opened by the first use serves every later one, so the load
+// after an erase reads what deleteStaat wrote even when it did not reach the
+// device. Null when the store cannot be opened at all.
+plat::Store* openStore(Main& m) {
+    if (!m.tqstaat) m.tqstaat = m.rt.stores().open(kStoreName);
+    return m.tqstaat.get();
+}
+
+}  // namespace
+
+bool Domain::allows(Int v) const {
+    if (!only.empty()) return std::ranges::find(only, v) != only.end();
+    return lo <= v && v <= hi;
+}
+
+const std::vector<StaatKey>& staatKeys() {
+    static const std::vector<StaatKey> keys = [] {
+        std::vector<StaatKey> out = {
+#define STAAT(T, name, ...) \
+    {#name, &Main::name, plat::Value(std::in_place_type<T>, T{__VA_ARGS__}), {}},
+#include "shell/state/staat_fields.def"
+#undef STAAT
+        };
+        for (StaatKey& key : out) key.domain = domainOf(key.field);
+        return out;
+    }();
+    return keys;
+}
+
+bool accepts(const StaatKey& key, const plat::Value& stored) {
+    return std::visit(
+        [&](auto f) {
+            using T = FieldType<decltype(f)>;
+            const T* v = std::get_if<T>(&stored);
+            return v && lengthOf(*v) == lengthOf(std::get<T>(key.def)) && valid(*v, key.domain);
+        },
+        key.field);
+}
+
+void Main::saveStaat() {
+    plat::Store* store = openStore(*this);
+    if (!store) return;
+    for (const StaatKey& key : staatKeys()) store->set(key.name, fieldValue(*this, key.field));
+    store->close();
+}
+
+void Main::loadStaat() {
+    plat::Store* store = openStore(*this);
+    for (const StaatKey& key : staatKeys()) {
+        std::optional<plat::Value> stored;
+        if (store) stored = store->get(key.name);
+        setField(*this, key.field, stored && accepts(key, *stored) ? *stored : key.def);
+    }
+}
+
+void Main::deleteStaat() {
+    plat::Store* store = openStore(*this);
+    if (!store) return;
+    for (const StaatKey& key : staatKeys())
+        if (!isSetting(key)) store->set(key.name, key.def);
+    store->close();
+}
+
+}  // namespace game

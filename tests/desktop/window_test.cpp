@@ -1,0 +1,236 @@
+// The window backend in this process on SDL's offscreen video and dummy audio
+// drivers: what it draws, and how it runs the caller's hooks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/art.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/painter.h"
+#include "platform/desktop/png_image.h"
+#include "store/temp_dir.h"
+
+using namespace plat;
+using namespace plat::desktop;
+
+namespace {
+
+constexpr const char* kFixture = R"([
+  {"name": "wall", "kind": "art", "color": "#ffffff", "rect": [0, 0, 400, 300]},
+  {"name": "ball", "kind": "button", "color": "#e8c547", "rect": [0, 0, 120, 80], "text": "Play",
+   "frames": 3, "timeline": {"2": {"label": "open"}}},
+  {"name": "tile", "kind": "tile", "color": "#5a8fb8", "size": [100, 100]},
+  {"name": "spot", "kind": "hotspot", "size": [100, 60]},
+  {"name": "red", "kind": "art", "color": "#ff0000", "size": [40, 40]}
+])";
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        library.addText(kFixture, "fixture");
+        options.width = 640;
+        options.height = 360;
+        options.storeDir = dir.path() / "store";
+        options.screenshotFile = dir.path() / "shot.png";
+    }
+
+    // A clip of the fixture at a place below a parent.
+    ClipPtr put(Runtime& rt, DisplayObject& parent, const char* symbol, double x, double y) {
+        ClipPtr clip = rt.createClip(symbol);
+        clip->setName(symbol);
+        clip->setX(x);
+        clip->setY(y);
+        parent.addChild(clip);
+        return clip;
+    }
+
+    // The fixture's scene, as a game would place it.
+    void buildScene(Runtime& rt) {
+        rt.stage().setBackgroundColor(0x203040);
+        auto game = std::make_shared<DisplayObject>();
+        put(rt, *game, "wall", 0, 0);
+        put(rt, *game, "ball", 20, 20);
+        put(rt, *game, "tile", 300, 200)->setRotation(90);
+        put(rt, *game, "spot", 100, 150);
+        put(rt, *game, "red", 350, 50)->setVisible(false);
+        auto faded = std::make_shared<DisplayObject>();
+        faded->setAlpha(0.5);
+        put(rt, *faded, "red", 60, 250);
+        game->addChild(faded);
+        rt.place(game);
+        RectPtr overlay = rt.createRect(0x000000, 100, 60);
+        overlay->setX(200);
+        overlay->setY(20);
+        overlay->setAlpha(0.5);
+        rt.stage().addChild(overlay);
+    }
+
+    Image shoot() {
+        options.screenshotAfter = 1;
+        Hooks hooks;
+        hooks.start = [this](Runtime& rt) { buildScene(rt); };
+        EXPECT_EQ(run(library, options, hooks), 0);
+        auto image = readPng(options.screenshotFile);
+        EXPECT_TRUE(image);
+        return image ? *image : Image{};
+    }
+
+    test::TempDir dir;
+    Library library;
+    Options options;
+};
+
+void expectColour(const Image& image, int x, int y, uint32_t expected, int tolerance = 0) {
+    const uint32_t got = image.pixel(x, y);
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR(int(got >> shift & 0xFF), int(expected >> shift & 0xFF), tolerance)
+            << "at " << x << "," << y << std::hex << ": got " << got << ", expected " << expected;
+}
+
+TEST_F(Window, DrawsEachClipAsItsKindAndColourWherePositionRotationAndAlphaPutIt) {
+    const Image shot = shoot();
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 360);
+    expectColour(shot, 600, 340, 0x203040);  // the stage's background
+    expectColour(shot, 10, 290, 0xFFFFFF);   // the wall
+    // The ball at 20,20: its kind's frame, the thick side on top, around its own colour.
+    expectColour(shot, 80, 23, *kindColor(ArtKind::Button));
+    expectColour(shot, 21, 60, *kindColor(ArtKind::Button));
+    expectColour(shot, 30, 92, 0xE8C547);
+    // The tile at 300,200 turned a quarter: its thick side is now on the right.
+    expectColour(shot, 346, 200, *kindColor(ArtKind::Tile));
+    expectColour(shot, 300, 154, 0x5A8FB8);
+    expectColour(shot, 256, 200, 0x5A8FB8);
+    // The hotspot is a frame over the wall, which shows through it.
+    expectColour(shot, 120, 124, *kindColor(ArtKind::Hotspot));
+    expectColour(shot, 140, 150, 0xFFFFFF);
+    // Hidden: not drawn. Under a container at alpha 0.5: half red over white.
+    expectColour(shot, 350, 50, 0xFFFFFF);
+    expectColour(shot, 60, 250, 0xFF8080, 2);
+    // The fade overlay at alpha 0.5 on the stage's top level.
+    expectColour(shot, 250, 50, 0x808080, 2);
+}
+
+TEST_F(Window, WritesTheNameOfEachClipOnIt) {
+    if (!findFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const Image shot = shoot();
+    // The ball's name at the top left of its inside, dark on its yellow.
+    int inked = 0;
+    for (int y = 28; y < 45; ++y) {
+        for (int x = 23; x < 60; ++x) {
+            const uint32_t p = shot.pixel(x, y);
+            inked += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 200;
+        }
+    }
+    EXPECT_GT(inked, 20);
+}
+
+TEST_F(Window, TheGameReadsTheWindowsSizeAtStartUp) {
+    options.fullscreen = true;
+    options.screenshotAfter = 0;
+    int width = 0, height = 0;
+    Hooks hooks;
+    hooks.start = [&](Runtime& rt) {
+        width = rt.screen().fullScreenWidth;
+        height = rt.screen().fullScreenHeight;
+    };
+    ASSERT_EQ(run(library, options, hooks), 0);
+    EXPECT_GE(width, height);
+    EXPECT_GT(height, 0);
+    const auto shot = readPng(options.screenshotFile);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, width);
+    EXPECT_EQ(shot->height, height);
+}
+
+// What the hooks saw, in order.
+struct Trace {
+    std::vector<std::string> events;
+    void add(const std::string& what, const Runtime& rt) {
+        events.push_back(what + " " + std::to_string(rt.frameCount()));
+    }
+};
+
+TEST_F(Window, ARestartEndsTheGameWithoutItsUnsavedWritesAndStartsAFreshOneOnTheSameStore) {
+    Trace trace;
+    std::unique_ptr<Store> store;
+    int starts = 0;
+    Hooks hooks;
+    hooks.start = [&](Runtime& rt) {
+        ++starts;
+        store = rt.stores().open("probe");
+        trace.add(store->get("saved") ? "start saved" : "start fresh", rt);
+        EXPECT_FALSE(store->get("unsaved"));
+        store->set("saved", true);
+        store->close();
+        store->set("unsaved", true);
+    };
+    hooks.beforeFrame = [&](Runtime& rt) {
+        if (starts == 1 && rt.frameCount() == 2) return Next::Restart;
+        if (starts == 2 && rt.frameCount() == 1) return Next::Stop;
+        return Next::Frame;
+    };
+    hooks.end = [&](Runtime& rt) {
+        trace.add("end", rt);
+        store.reset();
+    };
+    EXPECT_EQ(run(library, options, hooks), 0);
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"start fresh 0", "end 2", "start saved 0", "end 1"}));
+}
+
+TEST_F(Window, AfterTheGameExitsNoFrameComesAndOnlyARestartGoesOn) {
+    for (bool restart : {false, true}) {
+        int starts = 0, askedAfterExit = 0;
+        uint64_t framesAfterExit = 0;
+        Hooks hooks;
+        hooks.start = [&](Runtime&) { ++starts; };
+        hooks.beforeFrame = [&](Runtime& rt) {
+            if (rt.exited()) {
+                ++askedAfterExit;
+                framesAfterExit = rt.frameCount() - 2;
+                return restart ? Next::Restart : Next::Frame;
+            }
+            if (starts == 2) return Next::Stop;
+            if (rt.frameCount() == 2) rt.exit();  // as the back key's exit does
+            return Next::Frame;
+        };
+        EXPECT_EQ(run(library, options, hooks), 0);
+        EXPECT_EQ(askedAfterExit, 1);
+        EXPECT_EQ(framesAfterExit, 0u);
+        EXPECT_EQ(starts, restart ? 2 : 1);
+    }
+}
+
+TEST_F(Window, FramesComeThirtyASecondAndTheGamesSoundsAreHeard) {
+    std::vector<std::string> sounds;
+    Hooks hooks;
+    hooks.start = [](Runtime& rt) { rt.audio().sound("sndBip")->play(); };
+    hooks.beforeFrame = [](Runtime& rt) { return rt.frameCount() < 15 ? Next::Frame : Next::Stop; };
+    hooks.soundPlayed = [&](const std::string& symbol) { sounds.push_back(symbol); };
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(library, options, hooks), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_GE(took.count(), 14.0 / kFrameRate);
+    EXPECT_EQ(sounds, std::vector<std::string>{"sndBip"});
+}
+
+TEST_F(Window, AScreenshotThatIsNotSavedFailsTheRun) {
+    Hooks stopEarly;
+    stopEarly.beforeFrame = [](Runtime& rt) { return rt.frameCount() < 2 ? Next::Frame : Next::Stop; };
+    options.screenshotAfter = 50;
+    EXPECT_EQ(run(library, options, stopEarly), 1);
+
+    options.screenshotAfter = 1;
+    options.screenshotFile = dir.path() / "no" / "such" / "folder" / "shot.png";
+    EXPECT_EQ(run(library, options, {}), 1);
+}
+
+}  // namespace

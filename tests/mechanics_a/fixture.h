@@ -1,0 +1,182 @@
+// A headless game object for the scene-mechanics tests: stand-in rooms and a
+// close-up view built from the art below, the shell's overlay buttons and
+// save, the recorded audio, and presses through the runtime's hit-testing.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "shell/main.h"
+#include "shell/mechanics/hotspots.h"
+#include "shell/mechanics/scene_entry.h"
+#include "shell/scene.h"
+
+namespace fixture {
+
+// Scene units: the rooms are 2000 wide, the view 800; every hotspot lies on
+// the room's middle band, clear of the others.
+inline constexpr const char* kArt = R"json([
+  {"name": "buttonhint", "kind": "button", "size": [60, 60], "frames": 2},
+  {"name": "buttonconfig", "kind": "button", "size": [60, 60]},
+  {"name": "fx_room", "kind": "scene", "rect": [-1000, -300, 2000, 600], "children": [
+    {"name": "button_achter1", "kind": "hotspot", "size": [100, 100], "at": [-800, 0]},
+    {"name": "button_plant", "kind": "hotspot", "size": [100, 100], "at": [-600, 0]},
+    {"name": "button_kader", "kind": "hotspot", "size": [100, 100], "at": [-400, 0]},
+    {"name": "deur", "kind": "door", "size": [100, 300], "at": [800, 0]},
+    {"name": "deurklink", "kind": "art", "size": [20, 20], "at": [760, 0], "frames": 3,
+     "takesPresses": false},
+    {"name": "deurtoe", "kind": "art", "size": [100, 300], "at": [800, 0],
+     "takesPresses": false},
+    {"name": "deuropen", "kind": "art", "size": [100, 300], "at": [800, 0], "visible": false,
+     "takesPresses": false},
+    {"name": "kous1", "kind": "art", "size": [40, 40], "at": [200, 0]},
+    {"name": "hint1", "kind": "hint", "size": [90, 90], "at": [200, -200]},
+    {"name": "foundkous", "kind": "found", "size": [300, 300], "at": [0, 0]}
+  ]},
+  {"name": "fx_view", "kind": "scene", "rect": [-400, -300, 800, 600], "children": [
+    {"name": "button_back", "kind": "button", "size": [80, 80], "at": [300, -200]},
+    {"name": "hint1", "kind": "hint", "size": [90, 90], "at": [0, 0]}
+  ]}
+])json";
+
+struct Screen {
+    int width;
+    int height;
+};
+
+// A room of the stand-in art driven by the components; the tests give its
+// hotspots and may hook its frame steps.
+class Room : public game::Scene {
+public:
+    Room(game::Main& main, game::RoomSpec spec, game::PanSpec pan)
+        : Scene(main),
+          room(main, handlers_, std::move(spec),
+               {.hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
+                .setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return nothingToHint; },
+                .beforeCamera = [this] { run(beforeCamera); },
+                .afterCamera = [this] { run(afterCamera); }}),
+          stops(main, std::move(pan)) {}
+
+    std::vector<int> codes() const override { return {room.spec().code}; }
+    void enter() override { room.enter(); }
+    void enterReturn() override { room.enterReturn(); }
+    void tearDown(int) override { room.takeDown(); }
+
+    game::RoomScene room;
+    game::ViewStops stops;
+    std::vector<game::Hotspot> hotspots;  // registered by every set-up
+    std::function<void()> onSetUp;        // the rest of the room's set-up
+    std::function<void()> beforeCamera, afterCamera;
+    bool nothingToHint = false;
+    int setUps = 0;
+
+private:
+    static void run(const std::function<void()>& hook) {
+        if (hook) hook();
+    }
+    void setUp() {
+        ++setUps;
+        stops.registerHotspots(handlers_, *m.sceneScherm, hotspots);
+        if (onSetUp) onSetUp();
+    }
+};
+
+// The first-hall-like room of most tests: view stops 1, 3 and 5 at +560, 0
+// and -560, the same end stops, entered at +560 gliding to +360.
+inline game::RoomSpec hallSpec(int code = 2, const char* checker = "sceneFxChecker") {
+    return {.code = code,
+            .symbol = "fx_room",
+            .song = &game::Main::theSongHall1,
+            .first = {{560}, {360}},
+            .back = game::Entry{{-560}, {-360}},
+            .camera = {.glide = 8, .ends = game::EndStops{-560, 560}},
+            .checker = checker};
+}
+
+inline game::PanSpec hallPan() { return {.stops = {{1, {560}}, {3, {0}}, {5, {-560}}}}; }
+
+class Game {
+public:
+    explicit Game(Screen screen = {1280, 592})
+        : library_(library()),
+          backend_(library_, options(screen)),
+          m(std::make_unique<game::Main>(backend_.runtime())) {
+        // The parts of start-up the mechanics rely on, without the title.
+        m->stageWidth = screen.width;
+        m->stageHeight = screen.height;
+        m->swipeafstand = static_cast<int>(std::ceil(screen.width * 5 / 100.0));
+        plat::Audio& audio = rt().audio();
+#define SOUND(field, symbol) m->field = audio.sound(#symbol);
+#define SONG(field, symbol) m->field = audio.sound(#symbol);
+#include "assets/sounds.def"
+#undef SOUND
+#undef SONG
+        m->myChannel = audio.idleChannel();
+        rt().stage().addChild(m->display);
+    }
+
+    plat::Runtime& rt() { return backend_.runtime(); }
+    plat::headless::Backend& backend() { return backend_; }
+
+    std::unique_ptr<Room> room(game::RoomSpec spec = hallSpec(), game::PanSpec pan = hallPan()) {
+        return std::make_unique<Room>(*m, std::move(spec), std::move(pan));
+    }
+
+    plat::DisplayObject& at(const std::string& path) { return m->sceneScherm->need(path); }
+    plat::Point pointAt(const std::string& path) { return at(path).localToGlobal({0, 0}); }
+    // A press on a hotspot, and a release `dx` pixels to the right of it.
+    void press(const std::string& path) { rt().pointerDown(pointAt(path)); }
+    void tap(const std::string& path, double dx = 0) {
+        const plat::Point p = pointAt(path);
+        rt().pointerDown(p);
+        rt().pointerUp({p.x + dx, p.y});
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt().frame();
+    }
+
+    int plays(const std::string& symbol) const {
+        int n = 0;
+        for (const auto& e : backend_.audioLog())
+            n += e.kind == plat::headless::AudioEvent::Kind::Play && e.symbol == symbol;
+        return n;
+    }
+    // Volumes set on song channels, in order.
+    std::vector<double> volumes() const {
+        std::vector<double> out;
+        for (const auto& e : backend_.audioLog())
+            if (e.kind == plat::headless::AudioEvent::Kind::Volume) out.push_back(e.volume);
+        return out;
+    }
+    // What the store holds for a key of the record; none when never saved.
+    std::optional<plat::Value> stored(const std::string& key) {
+        return rt().stores().open("tqstaat25")->get(key);
+    }
+
+private:
+    static plat::Library library() {
+        plat::Library lib;
+        lib.addText(kArt, "mechanics_a fixture");
+        return lib;
+    }
+    static plat::headless::Options options(Screen screen) {
+        plat::headless::Options o;
+        o.width = screen.width;
+        o.height = screen.height;
+        return o;
+    }
+
+    // Declared first: the runtime outlives the game object and its handlers.
+    plat::Library library_;
+    plat::headless::Backend backend_;
+
+public:
+    std::unique_ptr<game::Main> m;
+};
+
+}  // namespace fixture

@@ -1,0 +1,122 @@
+// Play resumes by `kamer` through the scene units; a room without one gets
+// the placeholder, which keeps the config screen and the erase working.
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+// Test rooms: the bathroom with two of its views, the kitchen, the third hall
+// with the end scene's codes.
+const std::vector<std::vector<int>> kRooms = {{3, 301, 302}, {5}, {8, 9, 10}};
+
+struct ResumeCase {
+    int kamer;
+    bool done;
+    std::size_t room;
+    const char* entry;
+};
+
+class Resume : public ShellTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(Resume, OpensTheRoomEntryByItsDoneFlag) {
+    const ResumeCase& c = GetParam();
+    launch({}, kRooms);
+    game().kamer = c.kamer;
+    room(c.room).isDone = c.done;
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    ASSERT_NO_FATAL_FAILURE(playFromTitle());
+    const int resumed = kRooms[c.room].front();
+    EXPECT_EQ(room(c.room).log,
+              std::vector<std::string>{std::string(c.entry) + " " + std::to_string(resumed)});
+    EXPECT_EQ(game().kamer, resumed);
+    EXPECT_EQ(game().sceneScherm->symbolName(), "testroom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Resume,
+                         ::testing::Values(ResumeCase{3, false, 0, "enter"},
+                                           ResumeCase{3, true, 0, "enterReturn"},
+                                           ResumeCase{302, false, 0, "enter"},
+                                           ResumeCase{305, true, 0, "enterReturn"},
+                                           ResumeCase{504, false, 1, "enter"},
+                                           ResumeCase{804, false, 2, "enter"},
+                                           ResumeCase{10, false, 2, "enter"}));
+
+struct PlaceholderCase {
+    int kamer;
+    int room;
+    const char* song;
+};
+
+class Placeholder : public ShellTest, public ::testing::WithParamInterface<PlaceholderCase> {};
+
+TEST_P(Placeholder, StandsInForARoomWithoutItsUnit) {
+    const PlaceholderCase& c = GetParam();
+    launch({}, kRooms);
+    game().kamer = c.kamer;
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    clearAudio();
+    ASSERT_NO_FATAL_FAILURE(playFromTitle());
+    EXPECT_EQ(game().sceneScherm->symbolName(), "placeholderscene");
+    EXPECT_TRUE(game().sceneScherm->onStage());
+    EXPECT_EQ(game().kamer, c.room);
+    EXPECT_EQ(plays(), std::vector<std::string>{c.song});
+    ASSERT_TRUE(game().spr_buttonconfig);
+    EXPECT_TRUE(game().spr_buttonconfig->visible());
+    EXPECT_FALSE(game().spr_buttonhint->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Placeholder,
+                         ::testing::Values(PlaceholderCase{1, 1, "songSlaapkamer"},
+                                           PlaceholderCase{703, 7, "songCherry"},
+                                           PlaceholderCase{4, 4, "songFuji"}));
+
+TEST_F(ShellTest, ThePlaceholderCanBeErased) {
+    launch();
+    game().kamer = 6;
+    game().hall1done = true;
+    game().saveStaat();
+    restart();
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    ASSERT_NO_FATAL_FAILURE(playFromTitle());
+    ASSERT_NO_FATAL_FAILURE(openConfig());
+    tap(game().configScherm, "button_erase");
+    tap(game().configScherm, "button_yes");
+    EXPECT_FALSE(game().sceneScherm);
+    EXPECT_FALSE(game().spr_buttonconfig);
+    EXPECT_EQ(game().kamer, 1);
+    EXPECT_FALSE(game().hall1done);
+    EXPECT_EQ(stored("kamer"), plat::Value(1));
+    frames(31);
+    ASSERT_TRUE(game().sceneScherm);
+    EXPECT_EQ(game().sceneScherm->symbolName(), "titelscene");
+}
+
+TEST_F(ShellTest, PatternsButtonOpensThePatternMakerOfTheEndScene) {
+    launch({}, kRooms);
+    game().uitgespeeld = true;
+    game().kamer = 3;
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    clearAudio();
+    tap(game().sceneScherm, "button_patterns");
+    EXPECT_EQ(room(2).log, std::vector<std::string>{"enterFromTitle 8"});
+    EXPECT_FALSE(game().intitelscherm);
+    EXPECT_FALSE(game().intitelschermvoorsound);
+    EXPECT_EQ(game().backstatus, 1);
+    EXPECT_TRUE(plays().empty());
+    EXPECT_EQ(room(0).log, std::vector<std::string>{});
+}
+
+TEST_F(ShellTest, RegisteringASceneUnitChecksItsCodes) {
+    launch({}, kRooms);
+    game::Main& m = game();
+    EXPECT_EQ(m.sceneFor(301), &room(0));
+    EXPECT_EQ(m.sceneFor(4), nullptr);
+    EXPECT_THROW(m.registerScene(std::make_unique<TestRoom>(m, std::vector<int>{4, 5})),
+                 std::logic_error);
+    EXPECT_EQ(m.sceneFor(4), nullptr) << "a refused unit serves none of its codes";
+    EXPECT_THROW(m.registerScene(std::make_unique<TestRoom>(m, std::vector<int>{11})),
+                 std::logic_error);
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,79 @@
+// The game on the headless backend with the real art library, plus a test
+// room: a scene unit that records its entries and tear-downs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script/headless_host.h"
+#include "platform/headless/headless.h"
+#include "shell/main.h"
+
+namespace shelltest {
+
+// The real library and the test room's clip `testroom`.
+const plat::Library& library();
+
+class TestRoom : public game::Scene {
+public:
+    TestRoom(game::Main& m, std::vector<int> codes) : Scene(m), codes_(std::move(codes)) {}
+
+    std::vector<int> codes() const override { return codes_; }
+    void enter() override { build("enter"); }
+    void enterReturn() override { build("enterReturn"); }
+    void enterFromTitle() override { build("enterFromTitle"); }
+    bool done() const override { return isDone; }
+    void tearDown(int code) override;
+    void hideHints(int code) override;
+    game::HintTable hints(int code) override { return table ? table(code) : game::HintTable{}; }
+
+    bool isDone = false;
+    std::function<game::HintTable(int)> table;
+    std::vector<std::string> log;  // "enter 3", "tearDown 3", "hideHints 3"
+
+private:
+    void build(const std::string& entry);
+    std::vector<int> codes_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    // Launches the game; `rooms` are registered as test rooms, each with its codes.
+    void launch(plat::headless::Options options = {}, std::vector<std::vector<int>> rooms = {});
+    void restart() { host_->restart(); }
+
+    game::Main& game() { return host_->game(); }
+    plat::Runtime& rt() { return host_->runtime(); }
+    plat::headless::Backend& backend() { return host_->backend(); }
+    TestRoom& room(std::size_t i) { return *rooms_.at(i); }
+
+    void frames(int n);
+    // Press and release at the centre of an object, through the hit-testing.
+    void tap(plat::DisplayObject& obj);
+    void tap(const plat::ClipPtr& root, const std::string& path);
+
+    // The phases of the shell, from a fresh launch.
+    void toSplash();       // the splash up and faded in
+    void toTitle();        // the title faded in, its balls shown
+    void playFromTitle();  // Play, and the fade-out to its end
+    void openConfig();     // over the title or a scene, faded in
+
+    // Library symbols of the sounds played since the audio log was cleared.
+    std::vector<std::string> plays() const;
+    bool stoppedAll() const;  // a stopAll since the log was cleared
+    void clearAudio() { host_->backend().clearAudioLog(); }
+
+    // A stored value of the record as the device holds it.
+    std::optional<plat::Value> stored(const std::string& key);
+
+private:
+    std::unique_ptr<script::HeadlessHost> host_;
+    std::vector<TestRoom*> rooms_;
+};
+
+}  // namespace shelltest
