@@ -102,6 +102,10 @@ public:
     void resumeGame();
     // The title's patterns button, once the title is gone and `kamer` is 9.
     void openPatternMaker();
+    // A door's destination: the entry of the unit serving `code` (its first,
+    // return or reveal entry); the placeholder while that room is not built.
+    enum class Entry { First, Return, Reveal };
+    void enterScene(int code, Entry entry = Entry::First);
 
 private:
     void setUpScreen(bool immersive);

@@ -28,6 +28,8 @@ public:
     virtual void enterReturn() { enter(); }
     // Whether Play resumes this room through its return entry (its done flag).
     virtual bool done() const { return false; }
+    // initPainting<N>reveal: a painting view's reveal entry.
+    virtual void enterReveal() { enter(); }
     // The title's patterns button (the unit serving 9 opens the pattern maker).
     virtual void enterFromTitle() { enter(); }
     // endKamer<N>: the erase tear-down while `code` is current. By default

@@ -42,6 +42,16 @@ void Main::resumeGame() {
         scene->enter();
 }
 
+void Main::enterScene(int code, Entry entry) {
+    Scene* scene = sceneFor(code);
+    if (!scene) return placeholder_.open(code);
+    switch (entry) {
+        case Entry::First: return scene->enter();
+        case Entry::Return: return scene->enterReturn();
+        case Entry::Reveal: return scene->enterReveal();
+    }
+}
+
 void Main::openPatternMaker() {
     if (Scene* scene = sceneFor(kamer))
         scene->enterFromTitle();
