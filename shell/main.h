@@ -106,6 +106,8 @@ public:
     // return or reveal entry); the placeholder while that room is not built.
     enum class Entry { First, Return, Reveal };
     void enterScene(int code, Entry entry = Entry::First);
+    // A close-up view's way back: its room rebuilt at that view's stop.
+    void returnFromView(int viewCode);
 
 private:
     void setUpScreen(bool immersive);

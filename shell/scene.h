@@ -28,6 +28,9 @@ public:
     virtual void enterReturn() { enter(); }
     // Whether Play resumes this room through its return entry (its done flag).
     virtual bool done() const { return false; }
+    // init<Room>From<View>: the room rebuilt on leaving its close-up view
+    // `viewCode` (back button or solution).
+    virtual void enterFromView(int /*viewCode*/) { enterReturn(); }
     // initPainting<N>reveal: a painting view's reveal entry.
     virtual void enterReveal() { enter(); }
     // The title's patterns button (the unit serving 9 opens the pattern maker).

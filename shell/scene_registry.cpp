@@ -52,6 +52,15 @@ void Main::enterScene(int code, Entry entry) {
     }
 }
 
+void Main::returnFromView(int viewCode) {
+    const RoomCode* view = findRoomCode(viewCode);
+    const int room = view ? view->resumeRoom : viewCode;
+    if (Scene* scene = sceneFor(room))
+        scene->enterFromView(viewCode);
+    else
+        placeholder_.open(room);
+}
+
 void Main::openPatternMaker() {
     if (Scene* scene = sceneFor(kamer))
         scene->enterFromTitle();
