@@ -7,6 +7,16 @@ namespace plat::desktop {
 
 namespace {
 
+struct KindColor {
+    ArtKind kind;
+    uint32_t color;
+};
+constexpr KindColor kKindColors[] = {
+    {ArtKind::Hotspot, 0x3C8DFF}, {ArtKind::Tile, 0xFF8C1A},    {ArtKind::Door, 0x9B59B6},
+    {ArtKind::Hint, 0xFFE11A},    {ArtKind::Overlay, 0x00C2A8}, {ArtKind::Found, 0x2ECC40},
+    {ArtKind::Button, 0xFF3B5C},
+};
+
 double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 bool framed(const Quad& quad) {
@@ -30,18 +40,8 @@ Shape innerRect(const Shape& s, const FrameSides& f) {
 }  // namespace
 
 std::optional<uint32_t> kindColor(ArtKind kind) {
-    switch (kind) {
-    case ArtKind::Hotspot: return 0x3C8DFF;
-    case ArtKind::Tile: return 0xFF8C1A;
-    case ArtKind::Door: return 0x9B59B6;
-    case ArtKind::Hint: return 0xFFE11A;
-    case ArtKind::Overlay: return 0x00C2A8;
-    case ArtKind::Found: return 0x2ECC40;
-    case ArtKind::Button: return 0xFF3B5C;
-    case ArtKind::Art:
-    case ArtKind::Scene:
-    case ArtKind::Text: return std::nullopt;
-    }
+    for (const KindColor& k : kKindColors)
+        if (k.kind == kind) return k.color;
     return std::nullopt;
 }
 
@@ -60,8 +60,7 @@ double Quad::height() const { return distance(corners[0], corners[3]); }
 
 Quad screenQuad(const DisplayObject& object, const Shape& s) {
     return {{object.localToGlobal({s.x, s.y}), object.localToGlobal({s.x + s.w, s.y}),
-             object.localToGlobal({s.x + s.w, s.y + s.h}),
-             object.localToGlobal({s.x, s.y + s.h})}};
+             object.localToGlobal({s.x + s.w, s.y + s.h}), object.localToGlobal({s.x, s.y + s.h})}};
 }
 
 StandIn standIn(const DisplayObject& object, const Shape& s, const ArtStyle& style) {

@@ -47,9 +47,9 @@ inline constexpr double kFramePixels = 3, kTopFramePixels = 8, kMinFramedPixels 
 // sides of the frame), and where its text goes, on what colour.
 struct StandIn {
     std::vector<Patch> patches;
-    Shape textArea;     // in the object's own units, inside the frame
-    uint32_t textOn;    // the colour beneath the text
-    bool tagged;        // nothing is beneath: the text brings its own tag of that colour
+    Shape textArea;   // in the object's own units, inside the frame
+    uint32_t textOn;  // the colour beneath the text
+    bool tagged;      // nothing is beneath: the text brings its own tag of that colour
 };
 StandIn standIn(const DisplayObject& object, const Shape& shape, const ArtStyle& style);
 

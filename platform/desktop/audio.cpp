@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/tone.h"
 #include "platform/library.h"
@@ -28,6 +31,10 @@ struct Mixer {
 };
 using MixerPtr = std::shared_ptr<Mixer>;
 
+int mixVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
 // One play on one mixer channel; a later play on that mixer channel is not its own.
 class MixerChannel : public Channel {
 public:
@@ -43,10 +50,6 @@ public:
     }
     double volume() const override { return volume_; }
     bool isPlaying() const override { return ours() && Mix_Playing(channel_); }
-
-    static int mixVolume(double volume) {
-        return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-    }
 
 private:
     bool ours() const {
@@ -142,7 +145,8 @@ private:
         auto [it, made] = chunks_.try_emplace(std::string(entry.symbol), nullptr);
         if (made) {
             const std::vector<uint8_t> wav = wavFile(synthesize(toneFor(entry)));
-            it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            it->second =
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         }
         return it->second;
     }

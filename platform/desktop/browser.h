@@ -2,8 +2,9 @@
 // the address as its one argument (no shell). Failures are ignored.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/services.h"

@@ -62,10 +62,13 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKS
 std::optional<Input::Kind> windowChange(Uint8 what) {
     switch (what) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: return Input::Kind::Deactivate;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return Input::Kind::Deactivate;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: return Input::Kind::Activate;
-    default: return std::nullopt;
+    case SDL_WINDOWEVENT_RESTORED:
+        return Input::Kind::Activate;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -97,7 +100,8 @@ std::optional<Input> inputOf(const SDL_Event& event) {
 class Pacer {
 public:
     Pacer()
-        : frequency_(SDL_GetPerformanceFrequency()), period_(frequency_ / kFrameRate),
+        : frequency_(SDL_GetPerformanceFrequency()),
+          period_(frequency_ / kFrameRate),
           deadline_(SDL_GetPerformanceCounter() + period_) {}
 
     void wait() {
@@ -119,8 +123,13 @@ class Session {
 public:
     Session(const Library& library, const Services& services, const Options& options,
             const Hooks& hooks, SDL_Renderer* renderer, Painter& painter, SpawnBrowser& browser)
-        : library_(library), services_(services), options_(options), hooks_(hooks),
-          renderer_(renderer), painter_(painter), browser_(browser) {}
+        : library_(library),
+          services_(services),
+          options_(options),
+          hooks_(hooks),
+          renderer_(renderer),
+          painter_(painter),
+          browser_(browser) {}
     ~Session() { endGame(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -197,8 +206,8 @@ private:
     int screenshot() {
         const std::string error = writePng(options_.screenshotFile, painter_.capture());
         if (error.empty()) return 0;
-        std::fprintf(stderr, "Cannot save the screenshot %s: %s\n",
-                     options_.screenshotFile.c_str(), error.c_str());
+        std::fprintf(stderr, "Cannot save the screenshot %s: %s\n", options_.screenshotFile.c_str(),
+                     error.c_str());
         return 1;
     }
 
@@ -241,8 +250,8 @@ int run(const Library& library, const Options& options, const Hooks& hooks) {
     SpawnBrowser browser;
     store::SqliteStoreProvider stores(options.storeDir.empty() ? store::defaultDataDir()
                                                                : options.storeDir);
-    const Services services{audio.get(), &stores, &browser, screenInfo(*size), options.settings,
-                            options.seed};
+    const Services services{audio.get(),       &stores,          &browser,
+                            screenInfo(*size), options.settings, options.seed};
     Session session(library, services, options, hooks, renderer.get(), painter, browser);
     return session.run();
 }

@@ -18,8 +18,8 @@ struct Options {
     std::filesystem::path storeDir;  // empty: the user's data folder
     uint64_t seed = 1;
     Settings settings;
-    // Save the window as PNG after the Nth frame event of the run (0: before
-    // the first), then stop.
+    // Save the window as PNG after the Nth frame event of the run, counted
+    // across restarts (0: before the first), then stop.
     std::optional<uint64_t> screenshotAfter;
     std::filesystem::path screenshotFile;
     // The hooks feed all input: mouse, keys and focus changes do not reach
@@ -43,9 +43,10 @@ enum class Next {
 //    ends: the caller drops everything it built on it. It must not throw.
 //  - `soundPlayed(symbol)` hears of each play of a sound or song the game
 //    asks for, by its library symbol, also when the game runs silent.
-// Restart: `end`, all sound stops, the runtime goes (its unsaved store writes
-// with it); then a fresh runtime on the same store, window and audio device,
-// and `start` again, then `beforeFrame` at once, before any frame.
+// Restart: `end`, all sound stops and the runtime goes, so what the game did
+// not save is lost as when the app is killed; then a fresh runtime on the same
+// store folder, window and audio device, `start` again, and `beforeFrame` at
+// once, before any frame.
 // Once the game has exited (Runtime::exited()), no frame event comes any
 // more: `beforeFrame` is asked once more, and anything but Restart closes the
 // window. Without `beforeFrame` the window closes at the exit.

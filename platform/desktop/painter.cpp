@@ -35,18 +35,19 @@ class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
         const auto font = findFont();
-        if (font && TTF_Init() == 0) {
+        ttf_ = font && TTF_Init() == 0;
+        if (ttf_) {
             label_ = TTF_OpenFont(font->c_str(), kLabelPoints);
             caption_ = TTF_OpenFont(font->c_str(), kCaptionPoints);
         }
         if (!label_ || !caption_)
-            std::fprintf(stderr, "No DejaVu Sans font found: the window shows no text.\n");
+            std::fprintf(stderr, "No usable DejaVu Sans font: the window shows no text.\n");
     }
     ~TextCache() {
         clear();
         if (label_) TTF_CloseFont(label_);
         if (caption_) TTF_CloseFont(caption_);
-        if (TTF_WasInit()) TTF_Quit();
+        if (ttf_) TTF_Quit();
     }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -74,6 +75,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    bool ttf_ = false;
     TTF_Font* label_ = nullptr;
     TTF_Font* caption_ = nullptr;
     std::unordered_map<std::string, Text> texts_;
@@ -103,7 +105,8 @@ std::optional<std::filesystem::path> findFont() {
     std::istringstream dirs(std::string(env && *env ? env : "/usr/local/share") + ":/usr/share");
     for (std::string dir; std::getline(dirs, dir, ':');) {
         for (const char* place : kPlaces) {
-            const std::filesystem::path font = std::filesystem::path(dir) / place / "DejaVuSans.ttf";
+            const std::filesystem::path font =
+                std::filesystem::path(dir) / place / "DejaVuSans.ttf";
             std::error_code ec;
             if (!dir.empty() && std::filesystem::is_regular_file(font, ec)) return font;
         }

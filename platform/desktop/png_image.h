@@ -11,7 +11,7 @@ namespace plat::desktop {
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel
+    std::vector<uint8_t> rgba;           // rows top to bottom, 4 bytes a pixel
     uint32_t pixel(int x, int y) const;  // 0xRRGGBB
 };
 

@@ -24,7 +24,7 @@ std::optional<SoundSymbol> findSoundSymbol(std::string_view symbol);
 struct Tone {
     std::vector<double> notes;  // Hz
     double noteSeconds = 0;
-    double amplitude = 0;       // peak of the sum, 0..1
+    double amplitude = 0;  // peak of the sum, 0..1
     bool arpeggio = false;
     double seconds() const;
 };

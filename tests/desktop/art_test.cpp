@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "platform/desktop/art.h"
@@ -87,6 +88,10 @@ TEST(ScreenQuad, FollowsPositionScaleAndRotationAboutEachOrigin) {
 struct FrameCase {
     double scale, rotation;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << "scale " << c.scale << ", rotation " << c.rotation;
+}
 
 class FramedShape : public testing::TestWithParam<FrameCase> {};
 

@@ -49,6 +49,8 @@ const Shot kShots[] = {
     {"title.script", {{"playbal", Spot::Fill}, {"button_play", Spot::Frame}}},
 };
 
+void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.script; }
+
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");
@@ -106,12 +108,22 @@ TEST_P(GameWindow, ShowsTheClipsWhereTheHeadlessGameHasThem) {
 
     test::TempDir dir;
     const fs::path png = dir.path() / "shot.png";
+    // The X11 and D-Bus libraries keep allocations to the end, which a
+    // sanitizer build would read as the game's leaks; the window code's own
+    // are checked in this process (window_test.cpp).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanBefore = asan ? asan : "";
+    setenv("ASAN_OPTIONS", (asanBefore + ":detect_leaks=0").c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const int status =
         runProgram({"xvfb-run", "-a", "-s", "-screen 0 1600x900x24", MH_GAME_EXE, "--store",
                     (dir.path() / "store").string(), "--script", script.string(),
                     "--screenshot-after", std::to_string(frames), png.string()});
     unsetenv("SDL_AUDIODRIVER");
+    if (asan)
+        setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(status, 0);
     const auto image = readPng(png);
     ASSERT_TRUE(image);

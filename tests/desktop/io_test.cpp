@@ -50,8 +50,8 @@ TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
                           << out.string() << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
 
-    const std::string url = "https://example.org/a b;touch '" + (dir.path() / "pwned").string() +
-                            "'&x=$(id)`id`";
+    const std::string url =
+        "https://example.org/a b;touch '" + (dir.path() / "pwned").string() + "'&x=$(id)`id`";
     SpawnBrowser browser(opener.string());
     browser.open(url);
     ASSERT_TRUE(allReaped(browser));

@@ -66,10 +66,10 @@ TEST(Tones, TravelAsMonoSixteenBitWaveFiles) {
     ASSERT_EQ(wav.size(), 44u + 8);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
-    EXPECT_EQ(wav[22], 1);                          // one channel
-    EXPECT_EQ(wav[24] | wav[25] << 8, 22050);       // sample rate
-    EXPECT_EQ(wav[34], 16);                         // bits a sample
-    EXPECT_EQ(wav[40], 8);                          // data bytes
+    EXPECT_EQ(wav[22], 1);                     // one channel
+    EXPECT_EQ(wav[24] | wav[25] << 8, 22050);  // sample rate
+    EXPECT_EQ(wav[34], 16);                    // bits a sample
+    EXPECT_EQ(wav[40], 8);                     // data bytes
     EXPECT_EQ(int16_t(wav[46] | wav[47] << 8), 1000);
     EXPECT_EQ(int16_t(wav[48] | wav[49] << 8), -1000);
 }

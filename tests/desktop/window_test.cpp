@@ -31,8 +31,11 @@ constexpr const char* kFixture = R"([
 class Window : public testing::Test {
 protected:
     void SetUp() override {
+        // Software drawing straight into the window's pixels: no GL library
+        // comes in (mesa's own allocations would read as leaks).
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         library.addText(kFixture, "fixture");
         options.width = 640;
@@ -224,7 +227,9 @@ TEST_F(Window, FramesComeThirtyASecondAndTheGamesSoundsAreHeard) {
 
 TEST_F(Window, AScreenshotThatIsNotSavedFailsTheRun) {
     Hooks stopEarly;
-    stopEarly.beforeFrame = [](Runtime& rt) { return rt.frameCount() < 2 ? Next::Frame : Next::Stop; };
+    stopEarly.beforeFrame = [](Runtime& rt) {
+        return rt.frameCount() < 2 ? Next::Frame : Next::Stop;
+    };
     options.screenshotAfter = 50;
     EXPECT_EQ(run(library, options, stopEarly), 1);
 
