@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "assets/sound_table.h"
 #include "shell/main.h"
 
 namespace script {
@@ -28,17 +29,6 @@ constexpr RootDef kRoots[] = {{"sceneScherm", &game::Main::sceneScherm},
                               {"configScherm", &game::Main::configScherm},
                               {"spr_buttonhint", &game::Main::spr_buttonhint},
                               {"spr_buttonconfig", &game::Main::spr_buttonconfig}};
-
-const std::vector<std::string>& soundSymbols() {
-    static const std::vector<std::string> symbols = {
-#define SOUND(field, symbol) #symbol,
-#define SONG(field, symbol) #symbol,
-#include "assets/sounds.def"
-#undef SOUND
-#undef SONG
-    };
-    return symbols;
-}
 
 // Splits a line into words; a word in double quotes may hold spaces or be
 // empty. A word starting with `#` outside quotes starts the comment.
@@ -153,8 +143,7 @@ ExpectFrame expectFrame(const Args& a) {
 }
 
 ExpectSound expectSound(const std::string& name, bool played) {
-    const auto& known = soundSymbols();
-    if (std::find(known.begin(), known.end(), name) == known.end())
+    if (!assets::findSoundSymbol(name))
         throw LineError("the library has no sound or song named \"" + name + "\"");
     return {name, played};
 }

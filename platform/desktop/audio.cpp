@@ -123,7 +123,7 @@ public:
     }
 
     SoundPtr sound(const std::string& symbol) override {
-        const auto entry = findSoundSymbol(symbol);
+        const auto entry = assets::findSoundSymbol(symbol);
         if (!entry) throw AssetError("the library has no sound or song '" + symbol + "'");
         return std::make_shared<MixerSound>(symbol, chunk(*entry), mixer_);
     }

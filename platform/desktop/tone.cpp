@@ -8,17 +8,6 @@ namespace plat::desktop {
 
 namespace {
 
-std::vector<SoundSymbol> buildSymbols() {
-    std::vector<SoundSymbol> table;
-    int effects = 0, songs = 0;
-#define SOUND(field, symbol) table.push_back({#symbol, false, effects++});
-#define SONG(field, symbol) table.push_back({#symbol, true, songs++});
-#include "assets/sounds.def"
-#undef SOUND
-#undef SONG
-    return table;
-}
-
 double semitones(double base, double steps) { return base * std::pow(2.0, steps / 12); }
 
 // Effects climb a semitone each from A3 and take one of three chord shapes.
@@ -71,17 +60,6 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 void putTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 }  // namespace
-
-const std::vector<SoundSymbol>& soundSymbols() {
-    static const std::vector<SoundSymbol> table = buildSymbols();
-    return table;
-}
-
-std::optional<SoundSymbol> findSoundSymbol(std::string_view symbol) {
-    for (const SoundSymbol& s : soundSymbols())
-        if (s.symbol == symbol) return s;
-    return std::nullopt;
-}
 
 double Tone::seconds() const { return arpeggio ? notes.size() * noteSeconds : noteSeconds; }
 

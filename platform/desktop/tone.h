@@ -9,16 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/sound_table.h"
+
 namespace plat::desktop {
 
-struct SoundSymbol {
-    std::string_view symbol;
-    bool song = false;
-    int index = 0;  // place among the effects, or among the songs
-};
-// Every sound and song symbol of the library, in table order.
-const std::vector<SoundSymbol>& soundSymbols();
-std::optional<SoundSymbol> findSoundSymbol(std::string_view symbol);
+using assets::SoundSymbol;
 
 // Notes sound together (an effect) or one after another, over and over (a song).
 struct Tone {

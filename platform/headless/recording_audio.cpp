@@ -1,24 +1,13 @@
 #include "platform/headless/recording_audio.h"
 
 #include <algorithm>
-#include <set>
 
+#include "assets/sound_table.h"
 #include "platform/library.h"
 
 namespace plat::headless {
 
 namespace {
-
-const std::set<std::string>& knownSymbols() {
-    static const std::set<std::string> symbols = {
-#define SOUND(field, symbol) #symbol,
-#define SONG(field, symbol) #symbol,
-#include "assets/sounds.def"
-#undef SOUND
-#undef SONG
-    };
-    return symbols;
-}
 
 class RecordingChannel;
 
@@ -108,7 +97,7 @@ RecordingAudio::RecordingAudio(std::function<uint64_t()> clock)
 RecordingAudio::~RecordingAudio() = default;
 
 SoundPtr RecordingAudio::sound(const std::string& symbol) {
-    if (!knownSymbols().contains(symbol))
+    if (!assets::findSoundSymbol(symbol))
         throw AssetError("'" + symbol + "' is not a sound of assets/sounds.def");
     return std::make_shared<RecordingSound>(log_, symbol);
 }

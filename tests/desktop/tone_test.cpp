@@ -18,20 +18,20 @@ int peak(const std::vector<int16_t>& samples) {
 
 TEST(SoundTable, HoldsTheThirtyNineEffectsAndSevenSongsOfTheLibrary) {
     int effects = 0, songs = 0;
-    for (const SoundSymbol& s : soundSymbols()) (s.song ? songs : effects)++;
+    for (const SoundSymbol& s : assets::soundTable()) (s.song ? songs : effects)++;
     EXPECT_EQ(effects, 39);
     EXPECT_EQ(songs, 7);
-    ASSERT_TRUE(findSoundSymbol("sndFounditem"));
-    EXPECT_FALSE(findSoundSymbol("sndFounditem")->song);
-    ASSERT_TRUE(findSoundSymbol("songIntro"));
-    EXPECT_TRUE(findSoundSymbol("songIntro")->song);
-    EXPECT_FALSE(findSoundSymbol("snd_founditem"));  // the field's name is not a symbol
+    ASSERT_TRUE(assets::findSoundSymbol("sndFounditem"));
+    EXPECT_FALSE(assets::findSoundSymbol("sndFounditem")->song);
+    ASSERT_TRUE(assets::findSoundSymbol("songIntro"));
+    EXPECT_TRUE(assets::findSoundSymbol("songIntro")->song);
+    EXPECT_FALSE(assets::findSoundSymbol("snd_founditem"));  // the field's name is not a symbol
 }
 
 TEST(Tones, EverySymbolSoundsDifferentFromEveryOther) {
     std::set<std::vector<double>> notes;
     std::set<std::vector<int16_t>> samples;
-    for (const SoundSymbol& s : soundSymbols()) {
+    for (const SoundSymbol& s : assets::soundTable()) {
         const Tone tone = toneFor(s);
         EXPECT_TRUE(notes.insert(tone.notes).second) << s.symbol;
         EXPECT_TRUE(samples.insert(synthesize(tone)).second) << s.symbol;
@@ -40,7 +40,7 @@ TEST(Tones, EverySymbolSoundsDifferentFromEveryOther) {
 
 TEST(Tones, EffectsAreShortAndSongsAreQuietLoopsThatStartAndEndInSilence) {
     int loudestSong = 0, quietestEffect = 32767;
-    for (const SoundSymbol& s : soundSymbols()) {
+    for (const SoundSymbol& s : assets::soundTable()) {
         const Tone tone = toneFor(s);
         const std::vector<int16_t> samples = synthesize(tone);
         const auto noteLength = static_cast<std::size_t>(tone.noteSeconds * kSampleRate);
