@@ -22,6 +22,8 @@ public:
     // leaves backstatus alone: the erase.
     void remove();
     bool isOpen() const;
+    // The handlers the config screen has registered.
+    const HandlerScope& handlers() const { return handlers_; }
 
 private:
     struct Button {

@@ -48,6 +48,13 @@ void HandlerScope::offRelease(plat::DisplayObject& obj, const plat::HandlerKey& 
     off(obj, plat::PointerEventType::ReleaseOutside, key);
 }
 
+void HandlerScope::forEachPointer(
+    const std::function<void(const plat::DisplayObject&, plat::PointerEventType,
+                             const plat::HandlerKey&)>& fn) const {
+    for (const auto& r : pointers_)
+        if (auto obj = r.obj.lock()) fn(*obj, r.type, r.key);
+}
+
 void HandlerScope::clear() {
     for (const auto& key : frames_) rt_.removeFrameHandler(key);
     frames_.clear();

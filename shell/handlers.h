@@ -39,6 +39,9 @@ public:
     void clear();
     bool empty() const { return frames_.empty() && pointers_.empty(); }
     const std::vector<plat::HandlerKey>& frameKeys() const { return frames_; }
+    // Every pointer handler registered through this scope on an object that still exists.
+    void forEachPointer(const std::function<void(const plat::DisplayObject&, plat::PointerEventType,
+                                                 const plat::HandlerKey&)>& fn) const;
 
 private:
     struct PointerReg {

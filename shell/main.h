@@ -65,6 +65,8 @@ public:
     void handleDeactivate();
     void handleActivate();
     void onKeyDown(plat::KeyEvent& e);
+    // The handlers of the start-up wait.
+    const HandlerScope& startupHandlers() const { return startupHandlers_; }
 
     // ---- saved record
     void saveStaat();

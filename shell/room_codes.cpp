@@ -49,4 +49,6 @@ const RoomCode* findRoomCode(int code) {
 
 bool isRoomCode(int code) { return findRoomCode(code) != nullptr; }
 
+std::span<const RoomCode> roomCodes() { return kRoomCodes; }
+
 }  // namespace game

@@ -2,6 +2,8 @@
 // code and the song that plays there.
 #pragma once
 
+#include <span>
+
 #include "platform/services.h"
 
 namespace game {
@@ -17,5 +19,7 @@ struct RoomCode {
 // nullptr for a code the game does not have.
 const RoomCode* findRoomCode(int code);
 bool isRoomCode(int code);
+// Every room code of the game.
+std::span<const RoomCode> roomCodes();
 
 }  // namespace game

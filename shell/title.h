@@ -19,6 +19,8 @@ public:
     void initSceneTitle();
     // The erase tear-down: checkers, button handlers, overlay and clip go.
     void endTitel();
+    // The handlers the splash and the title have registered.
+    const HandlerScope& handlers() const { return handlers_; }
 
 private:
     void layOut(plat::Clip& clip) const;

@@ -43,9 +43,10 @@ Backend::Backend(const Library& library, Options options)
       audio_(std::make_unique<RecordingAudio>(
           [this] { return runtime_ ? runtime_->frameCount() : 0; })),
       browser_(std::make_unique<RecordingBrowser>()),
-      stores_(std::make_unique<store::SqliteStoreProvider>(storeDir_)) {
+      stores_(options.stores ? nullptr : std::make_unique<store::SqliteStoreProvider>(storeDir_)) {
+    StoreProvider* stores = options.stores ? options.stores : stores_.get();
     runtime_ = std::make_unique<Runtime>(
-        library, Services{audio_.get(), stores_.get(), browser_.get(), screenOf(options),
+        library, Services{audio_.get(), stores, browser_.get(), screenOf(options),
                           std::move(options.settings), options.seed});
 }
 

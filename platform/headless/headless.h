@@ -32,6 +32,9 @@ struct Options {
     std::optional<int> metricsWidth, metricsHeight;
     bool immersiveAvailable = true;
     std::filesystem::path storeDir;          // empty: a fresh temporary folder, removed at the end
+    // A provider of the caller's in place of the SQLite store in storeDir
+    // (e.g. one that watches each commit); it must outlive the backend.
+    StoreProvider* stores = nullptr;
     uint64_t seed = 1;
     Settings settings;
 };

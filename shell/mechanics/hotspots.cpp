@@ -5,6 +5,7 @@
 
 #include "shell/handlers.h"
 #include "shell/main.h"
+#include "shell/mechanics/sound.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ const plat::HandlerKey kPressKey = "hotspot";
 const plat::HandlerKey kReleaseKey = "hotspotstop";
 
 }  // namespace
+
+plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art) {
+    return [&m, sound, art = std::move(art)](const plat::PointerEvent&) {
+        playSound(m, m.*sound);
+        m.sceneScherm->needClip(art).gotoAndPlay(2);
+    };
+}
 
 ViewStops::ViewStops(Main& m, PanSpec spec) : m_(m), spec_(std::move(spec)) {}
 

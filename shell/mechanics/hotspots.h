@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/services.h"
 #include "shell/mechanics/scene_clip.h"
 
 namespace game {
@@ -44,6 +45,10 @@ struct Hotspot {
     plat::PointerHandler press{};  // its own action (Swipe, PressOnly)
     std::function<bool()> arms{};  // Swipe: arms only while it holds; empty: always
 };
+
+// The own action of a decor hotspot: `sound`, then `art` (a path below the
+// scene clip) played from its frame 2.
+plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art);
 
 class ViewStops {
 public:

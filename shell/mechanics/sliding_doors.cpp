@@ -1,5 +1,6 @@
 #include "shell/mechanics/sliding_doors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -37,7 +38,10 @@ void SlidingDoors::setUp(plat::DisplayObject& scene, HandlerScope& scope) {
     plat::DisplayObject& cupboard = scene.need(config_.cupboard);
     doors_.clear();
     for (const auto& track : config_.tracks) {
-        const int gap = m_.*track.opening;
+        // A saved opening the cupboard does not have would lock every door:
+        // it is taken as the nearest position there is.
+        Int& gap = m_.*track.opening;
+        gap = std::clamp(gap, 1, positions());
         for (int k = 1; k <= static_cast<int>(track.doors.size()); ++k) {
             plat::DisplayObject& door = cupboard.need(track.doors[k - 1]);
             door.setX(positionX(k < gap ? k : k + 1));

@@ -46,8 +46,9 @@ public:
     SlidingDoors(const SlidingDoors&) = delete;
     SlidingDoors& operator=(const SlidingDoors&) = delete;
 
-    // Puts every door of `scene` at rest where its track's opening puts it,
-    // clears `kastmoving` and registers the position buttons in `scope`.
+    // Puts every door of `scene` at rest where its track's opening puts it
+    // (an opening out of range first set to the nearest position), clears
+    // `kastmoving` and registers the position buttons in `scope`.
     void setUp(plat::DisplayObject& scene, HandlerScope& scope);
     // The press on the button of position p (1 at the left).
     void press(int position);

@@ -25,7 +25,11 @@ const plat::Library& gameLibrary() {
 TEST(ShellLibrary, LoadsWithEveryBuiltSceneSymbol) {
     ASSERT_NO_THROW(gameLibrary());
     const char* mustExist[] = {sym::titelscene, sym::configscherm, sym::buttonhint,
-                               sym::buttonconfig, sym::placeholderscene};
+                               sym::buttonconfig, sym::placeholderscene,
+                               sym::kaderlinks, sym::kaderrechts, sym::badkamerkast,
+                               sym::hall1, sym::badkamer,
+                               sym::spiegel, sym::spiegeldetail,
+                               sym::slaapkamer};
     for (const char* name : mustExist) {
         EXPECT_NE(gameLibrary().find(name), nullptr) << name;
     }

@@ -1,0 +1,24 @@
+// morninghouse_bench: the frame step of every built scene, the save, the
+// walkthrough scripts played headless and the start-up.
+#include "bench/bench.h"
+
+namespace bench {
+
+const plat::Library& library() {
+    static const plat::Library lib = plat::Library::loadDirectory(MH_ASSET_DIR);
+    return lib;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::registerSceneFrames();
+    bench::registerSaves();
+    bench::registerWalkthroughs();
+    bench::registerStartups();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assets/symbols.h"
+#include "shell/main.h"
+#include "shell/mechanics/sound.h"
+
+namespace game {
+
+namespace {
+
+using Boards = std::array<IntArray, 2>;
+
+// The doors' checkerboards, tiles 1-4 / 5-8 / 9-12; each second board is the
+// first with every tile half-turned.
+const Boards kBoards31 = {{
+    {3, 1, 3, 1, 1, 3, 1, 3, 3, 1, 3, 1},
+    {1, 3, 1, 3, 3, 1, 3, 1, 1, 3, 1, 3},
+}};
+const Boards kBoards02 = {{
+    {0, 2, 0, 2, 2, 0, 2, 0, 0, 2, 0, 2},
+    {2, 0, 2, 0, 0, 2, 0, 2, 2, 0, 2, 0},
+}};
+
+constexpr int kTiles = 12;
+
+bool showsOneOf(const IntArray& tiles, const Boards& boards) {
+    return std::find(boards.begin(), boards.end(), tiles) != boards.end();
+}
+
+}  // namespace
+
+BathroomCupboard::BathroomCupboard(Main& main)
+    : Scene(main),
+      tiles_(main, {.grids = {{.container = "kast",
+                               .tile = "p",
+                               .count = kTiles,
+                               .state = &Main::kastarray,
+                               .pressKey = "onKastPuzzelyClickEvent"}},
+                    .ease = &Main::tweenarrayOutFast,
+                    .dims = true,
+                    .clearBack = true,
+                    .pressSound = &Main::snd_tilestil,
+                    .refused = [this] { return m.kastsolved; },
+                    .runs = [this] { return !m.kastsolved; },
+                    .settled = [this] { solvedTest(); }}),
+      view_(main, handlers_,
+            {.code = kCode,
+             .symbol = assets::sym::badkamerkast,
+             .checker = "sceneBadkamerKastChecker"},
+            {.hideHints = [this] { hideHints(kCode); },
+             .nothingToHint = [this] { return m.kastsolved || !m.spiegelsolved; },
+             .setUp = [this] { tiles_.setUp(*m.sceneScherm, handlers_); },
+             .step = [this] { tiles_.step(); },
+             .returnTo = [this] { m.returnFromView(kCode); }}) {}
+
+void BathroomCupboard::enter() { view_.enter(); }
+
+void BathroomCupboard::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
+
+HintTable BathroomCupboard::hints(int /*code*/) {
+    return HintTable({HintRule("hint1").dress([](const Main& main, plat::Clip& hint) {
+        if (main.kastrichtingR) hint.gotoAndStop(2);
+    })});
+}
+
+void BathroomCupboard::solvedTest() {
+    if (m.kastsolved) return;
+    if (!m.spiegelsolved) {
+        m.kastrichtingR = showsOneOf(m.kastarray, kBoards31);
+        m.saveStaat();
+        return;
+    }
+    // The mirror shows the 0/2 board once kastrichtingR is set, else the 3/1 board.
+    if (showsOneOf(m.kastarray, m.kastrichtingR ? kBoards02 : kBoards31)) open();
+}
+
+void BathroomCupboard::open() {
+    m.kastsolved = true;
+    m.sceneScherm->need("hint1").setVisible(false);
+    playSound(m, m.snd_kastopen);
+    m.saveStaat();
+    view_.leave();
+}
+
+}  // namespace game
