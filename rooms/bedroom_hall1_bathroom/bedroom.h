@@ -26,7 +26,7 @@ public:
     void hideHints(int code) override;  // slaapkamerHidehints
     HintTable hints(int code) override;
 
-    // The clothes, in the order of their found flags' table.
+    // The seven clothes.
     enum class Piece { Slip, Tshirt, Schoen1, Broek, Kous2, Kous1, Schoen2 };
     // The five overlay clips; the socks share one, and so do the shoes.
     enum class Overlay { Slip, Tshirt, Schoen, Broek, Kous };
