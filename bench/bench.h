@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "platform/library.h"
 #include "platform/runtime.h"
@@ -49,7 +50,8 @@ private:
 };
 
 void registerSceneFrames();
-void registerSaves();
+// The save's files go to `diskDir`, on the disk.
+void registerSaves(const std::filesystem::path& diskDir);
 void registerWalkthroughs();
 void registerStartups();
 

@@ -1,6 +1,7 @@
 // morninghouse_bench: the frame step of every built scene, the save, the
 // walkthrough scripts played headless and the start-up.
 #include "bench/bench.h"
+#include "resume/save_points.h"
 
 namespace bench {
 
@@ -14,8 +15,11 @@ const plat::Library& library() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Every store but the save benchmark's lives in memory where it can.
+    const std::filesystem::path diskDir = std::filesystem::temp_directory_path();
+    harness::preferMemoryTempFolders();
     bench::registerSceneFrames();
-    bench::registerSaves();
+    bench::registerSaves(diskDir);
     bench::registerWalkthroughs();
     bench::registerStartups();
     benchmark::RunSpecifiedBenchmarks();

@@ -1,20 +1,22 @@
 // saveStaat on a real SQLite file, and beside it, in the same iterations, a
 // plain write of the same bytes (the store file as the save leaves it) to a
 // temporary file, fsync, rename over the target and fsync of the folder.
-// The files live in the temporary folder ($TMPDIR, else /tmp).
+// The files live in the temporary folder ($TMPDIR, else /tmp): point TMPDIR
+// at the disk to be measured.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "app/script/headless_host.h"
-#include "app/script/temp_folder.h"
 #include "bench/bench.h"
 #include "platform/store/sqlite_store.h"
 #include "resume/save_points.h"
@@ -33,8 +35,8 @@ void writeAtomically(const std::filesystem::path& target, const std::string& byt
     const std::filesystem::path temp = target.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     check(fd >= 0, "open");
-    const bool written = ::write(fd, bytes.data(), bytes.size()) ==
-                         static_cast<ssize_t>(bytes.size());
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     const bool synced = written && ::fsync(fd) == 0;
     ::close(fd);
     check(synced, "write");
@@ -46,14 +48,35 @@ void writeAtomically(const std::filesystem::path& target, const std::string& byt
     check(dirSynced, "fsync the folder");
 }
 
-void saveStaat(benchmark::State& state) {
-    script::TempFolder folder;
+// A fresh folder below `parent`, removed with its contents at the end.
+class Folder {
+public:
+    explicit Folder(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "morninghouse-bench-XXXXXX").string();
+        check(::mkdtemp(pattern.data()) != nullptr, "make a folder");
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void saveStaat(benchmark::State& state, const std::filesystem::path& diskDir) {
+    const Folder folder(diskDir);
     plat::headless::Options options;
     options.storeDir = folder.path() / "store";
     script::HeadlessHost host(library(), options);
     game::Main& m = host.game();
     m.saveStaat();
-    const auto file = plat::store::SqliteStoreProvider(options.storeDir).fileFor(harness::kStoreName);
+    const auto file =
+        plat::store::SqliteStoreProvider(options.storeDir).fileFor(harness::kStoreName);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     const std::filesystem::path plain = folder.path() / "plain.bin";
@@ -74,8 +97,9 @@ void saveStaat(benchmark::State& state) {
 
 }  // namespace
 
-void registerSaves() {
-    benchmark::RegisterBenchmark("save/saveStaat_vs_plain_write", saveStaat)->UseManualTime();
+void registerSaves(const std::filesystem::path& diskDir) {
+    benchmark::RegisterBenchmark("save/saveStaat_vs_plain_write", saveStaat, diskDir)
+        ->UseManualTime();
 }
 
 }  // namespace bench

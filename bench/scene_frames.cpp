@@ -5,7 +5,9 @@
 //                      to the far side; re-armed every kBurst frames.
 //   scene/<code>/door  a room's exit: the door fade-out up to and including
 //                      the frame that saves and builds the next scene, from
-//                      the last record the scripts saved in the room.
+//                      the furthest record the scripts saved in the room.
+// The stores live in memory where the machine allows (see the save
+// benchmark for the cost of a save on the disk).
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,11 +23,14 @@ namespace bench {
 
 namespace {
 
-constexpr int kBurst = 15;          // frames of a busy state: the fade-in and the turns end in it
+constexpr int kBurst = 15;           // frames of a busy state: the fade-in and the turns end in it
 constexpr int kMaxExitFrames = 300;  // the slowest fade-out, into the end scene, takes 95
+// Frames timed per benchmark: a frame costs far less than the entry that
+// re-arms it, so the library's own choice of a count would mostly build.
+constexpr int kTimedFrames = 200 * kBurst;
 
-// A game on the headless backend that enters one scene again and again, the
-// scene before taken down as the erase does.
+// A game on the headless backend, loaded from a record, that enters one
+// scene again and again.
 class SceneRig {
 public:
     SceneRig(int code, const harness::SavePoint* record) : code_(code) {
@@ -35,6 +40,8 @@ public:
         host_.emplace(library(), options);
         if (std::string failure = harness::playFromLaunch(*host_); !failure.empty())
             throw std::runtime_error("Play did not get into the game: " + failure);
+        for (const game::StaatKey& key : game::staatKeys())
+            saved_.push_back(harness::fieldValue(game(), key.field));
     }
 
     game::Main& game() { return host_->game(); }
@@ -43,11 +50,17 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
 
+    // The scene built anew from the same saved state: the one before taken
+    // down as the erase does, the record's fields as they were loaded.
     void enter() {
         game::Main& m = game();
         m.currentScene().tearDown(m.kamer);
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            harness::setField(m, game::staatKeys()[i].field, saved_[i]);
         host_->backend().clearAudioLog();
-        m.enterScene(code_);
+        // As Play enters it: a room whose goal is met through its return entry.
+        const bool done = m.sceneFor(code_)->done();
+        m.enterScene(code_, done ? game::Main::Entry::Return : game::Main::Entry::First);
         clip_ = m.sceneScherm;
     }
     // The scene entered last is still the one on the screen.
@@ -84,6 +97,7 @@ private:
     }
 
     int code_;
+    std::vector<plat::Value> saved_;  // the record's fields after the load
     script::TempFolder folder_;
     std::optional<script::HeadlessHost> host_;
     std::weak_ptr<plat::Clip> clip_;
@@ -117,18 +131,25 @@ std::optional<std::string> exitPress(SceneRig& rig) {
     return std::nullopt;
 }
 
-// The last record the scripts saved in a room: its door is the likeliest open.
-const harness::SavePoint* lastSaveIn(int code) {
+// The record the scripts saved in a room furthest from a new game (the most
+// keys away from their defaults): its door is the likeliest open.
+const harness::SavePoint* furthestSaveIn(int code) {
     static const std::vector<harness::SavePoint> points = [] {
         std::vector<harness::ScriptRun> runs;
         for (const auto& file : harness::walkthroughScripts())
             runs.push_back(harness::playScript(library(), file));
         return harness::distinctSavePoints(runs);
     }();
-    const harness::SavePoint* last = nullptr;
+    auto progress = [](const harness::SavePoint& p) {
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < p.values.size(); ++i)
+            changed += p.value(i) != game::staatKeys()[i].def;
+        return changed;
+    };
+    const harness::SavePoint* furthest = nullptr;
     for (const auto& p : points)
-        if (p.kamer() == code) last = &p;
-    return last;
+        if (p.kamer() == code && (!furthest || progress(p) > progress(*furthest))) furthest = &p;
+    return furthest;
 }
 
 // A rig and the presses it plays, made once per benchmark: the library runs
@@ -181,9 +202,11 @@ void busy(benchmark::State& state, int code) {
 void door(benchmark::State& state, int code) {
     static std::map<int, Prepared> cache;
     Prepared& p = prepared(cache, code, [code](Prepared& out) {
-        out.rig = std::make_unique<SceneRig>(code, lastSaveIn(code));
-        if (auto exit = exitPress(*out.rig)) out.presses = {*exit};
-        else out.error = "no press starts a fade-out in the room's last saved state";
+        out.rig = std::make_unique<SceneRig>(code, furthestSaveIn(code));
+        if (auto exit = exitPress(*out.rig))
+            out.presses = {*exit};
+        else
+            out.error = "no press starts a fade-out in the room's furthest saved state";
     });
     if (!p.error.empty()) return state.SkipWithError(p.error.c_str());
     SceneRig& rig = *p.rig;
@@ -214,9 +237,13 @@ void registerSceneFrames() {
     }
     for (int code : built) {
         const std::string name = "scene/" + std::to_string(code);
-        benchmark::RegisterBenchmark((name + "/busy").c_str(), busy, code)->UseManualTime();
+        benchmark::RegisterBenchmark((name + "/busy").c_str(), busy, code)
+            ->UseManualTime()
+            ->Iterations(kTimedFrames);
         if (game::findRoomCode(code)->resumeRoom == code)
-            benchmark::RegisterBenchmark((name + "/door").c_str(), door, code)->UseManualTime();
+            benchmark::RegisterBenchmark((name + "/door").c_str(), door, code)
+                ->UseManualTime()
+                ->Iterations(kTimedFrames);
     }
 }
 

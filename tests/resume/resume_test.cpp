@@ -43,9 +43,8 @@ std::vector<std::string> keysNotAsSaved(const game::Main& m, const SavePoint& po
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const plat::Value loaded = harness::fieldValue(m, keys[i].field);
         if (loaded != point.value(i))
-            changed.push_back(std::string(keys[i].name) + " loads as " +
-                              harness::describe(loaded) + ", saved " +
-                              harness::describe(point.value(i)));
+            changed.push_back(std::string(keys[i].name) + " loads as " + harness::describe(loaded) +
+                              ", saved " + harness::describe(point.value(i)));
     }
     return changed;
 }

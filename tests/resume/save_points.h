@@ -93,7 +93,8 @@ private:
 
     void committed(const plat::Store& store) {
         SavePoint point{origin_ + "@" + std::to_string(points_.size() + 1), {}, {}};
-        for (const game::StaatKey& key : game::staatKeys()) point.values.push_back(store.get(key.name));
+        for (const game::StaatKey& key : game::staatKeys())
+            point.values.push_back(store.get(key.name));
         std::ifstream in(files_.fileFor(kStoreName), std::ios::binary);
         point.file.assign(std::istreambuf_iterator<char>(in), {});
         points_.push_back(std::move(point));
@@ -169,6 +170,11 @@ inline plat::Value fieldValue(const game::Main& m, const game::FieldPtr& field) 
             return plat::Value(std::in_place_type<T>, m.*f);
         },
         field);
+}
+
+// Sets a field from a value of its own type.
+inline void setField(game::Main& m, const game::FieldPtr& field, const plat::Value& value) {
+    std::visit([&](auto f) { m.*f = std::get<std::remove_cvref_t<decltype(m.*f)>>(value); }, field);
 }
 
 namespace detail {

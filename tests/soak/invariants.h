@@ -101,9 +101,8 @@ inline Broken frameCheckers(game::Main& m) {
                        ", but it no longer runs";
     }
     for (const auto& key : m.rt.frameHandlerKeys()) {
-        const bool owned = std::any_of(std::begin(owners), std::end(owners), [&](const auto& o) {
-            return o.scope.hasFrame(key);
-        });
+        const bool owned = std::any_of(std::begin(owners), std::end(owners),
+                                       [&](const auto& o) { return o.scope.hasFrame(key); });
         if (!owned)
             return "the per-frame handler " + key + " belongs to none of the start-up wait, " +
                    "the title, the config screen and " + sceneName(m);
@@ -123,10 +122,10 @@ inline constexpr const char* kPointerTypeNames[] = {"press", "release", "release
 inline bool registers(const game::HandlerScope& scope, const plat::DisplayObject& obj,
                       plat::PointerEventType type, const plat::HandlerKey& key) {
     bool found = false;
-    scope.forEachPointer([&](const plat::DisplayObject& o, plat::PointerEventType t,
-                             const plat::HandlerKey& k) {
-        found = found || (&o == &obj && t == type && k == key);
-    });
+    scope.forEachPointer(
+        [&](const plat::DisplayObject& o, plat::PointerEventType t, const plat::HandlerKey& k) {
+            found = found || (&o == &obj && t == type && k == key);
+        });
     return found;
 }
 
@@ -203,8 +202,7 @@ inline Broken pointerHandlers(game::Main& m) {
 
 inline Broken oneSceneClip(const game::Main& m) {
     const auto& shown = m.display->children();
-    if (shown.empty() || (shown.size() == 1 && shown.front() == m.sceneScherm))
-        return std::nullopt;
+    if (shown.empty() || (shown.size() == 1 && shown.front() == m.sceneScherm)) return std::nullopt;
     std::string clips;
     for (const auto& c : shown) clips += (clips.empty() ? "" : ", ") + describe(*c);
     return "the game object holds " + clips + " besides the current scene clip";
@@ -217,8 +215,9 @@ inline Broken oneConfigScreen(const game::Main& m) {
     });
     if (screens > 1) return std::to_string(screens) + " config screens are on the stage";
     if (m.configScreen.isOpen() != (m.configScherm && m.configScherm->onStage()))
-        return std::string("the config screen is ") + (m.configScreen.isOpen() ? "open" : "closed") +
-               " but its clip is " + (m.configScherm ? "" : "not ") + "on the stage";
+        return std::string("the config screen is ") +
+               (m.configScreen.isOpen() ? "open" : "closed") + " but its clip is " +
+               (m.configScherm ? "" : "not ") + "on the stage";
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 // The invariants of the soak hold in a game played into its first room and
 // catch each kind of fault they are there for.
+#include "soak/invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "resume/save_points.h"
-#include "soak/invariants.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ void noop(const plat::PointerEvent&) {}
 const Fault kFaults[] = {
     {"nothing", [](game::Main&) {}, ""},
     {"a drag's move handler on the game object, through the scene",
-     [](game::Main& m) {
-         m.currentScene().handlers().move(*m.display, "DragMove", noop);
-     },
-     ""},
+     [](game::Main& m) { m.currentScene().handlers().move(*m.display, "DragMove", noop); }, ""},
     {"a frame handler of nobody's",
      [](game::Main& m) { m.rt.addFrameHandler("strayChecker", [] {}); },
      "strayChecker belongs to none"},
@@ -38,9 +36,7 @@ const Fault kFaults[] = {
      [](game::Main& m) { m.currentScene().handlers().frame("secondChecker", [] {}); },
      "has 2 per-frame checkers"},
     {"the scene's checker taken off the runtime behind its back",
-     [](game::Main& m) {
-         m.rt.removeFrameHandler(m.currentScene().handlers().frameKeys().at(0));
-     },
+     [](game::Main& m) { m.rt.removeFrameHandler(m.currentScene().handlers().frameKeys().at(0)); },
      "no longer runs"},
     {"a press handler on the scene clip past its scene",
      [](game::Main& m) { m.sceneScherm->on(plat::PointerEventType::Press, "direct", noop); },

@@ -37,7 +37,10 @@ void writeNumber(unsigned long long v) {
     char digits[24];
     char* p = digits + sizeof digits;
     *--p = '\0';
-    do *--p = static_cast<char>('0' + v % 10); while (v /= 10);
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
     writeText(p);
 }
 
@@ -90,9 +93,19 @@ void installCrashNote() {
 #endif
 }
 
+void Coverage::add(const Coverage& other) {
+    startupFrames += other.startupFrames;
+    titleFrames += other.titleFrames;
+    for (const auto& [code, frames] : other.sceneFrames) sceneFrames[code] += frames;
+    for (const auto& [code, entries] : other.sceneEntries) sceneEntries[code] += entries;
+    restarts += other.restarts;
+    erases += other.erases;
+    configOpenings += other.configOpenings;
+}
+
 std::string Coverage::summary() const {
-    std::string out = std::to_string(startupFrames) + " start-up, " +
-                      std::to_string(titleFrames) + " title";
+    std::string out =
+        std::to_string(startupFrames) + " start-up, " + std::to_string(titleFrames) + " title";
     for (const auto& [code, frames] : sceneFrames) {
         auto entries = sceneEntries.find(code);
         out += ", kamer " + std::to_string(code) + ": " + std::to_string(frames) + " in " +

@@ -39,10 +39,11 @@ public:
 // Where the run went.
 struct Coverage {
     long long startupFrames = 0, titleFrames = 0;
-    std::map<int, long long> sceneFrames;   // by kamer
-    std::map<int, int> sceneEntries;        // new scene clips, by kamer
+    std::map<int, long long> sceneFrames;  // by kamer
+    std::map<int, int> sceneEntries;       // new scene clips, by kamer
     int restarts = 0, erases = 0, configOpenings = 0;
 
+    void add(const Coverage& other);
     std::string summary() const;
 };
 

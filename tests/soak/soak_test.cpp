@@ -64,20 +64,26 @@ std::vector<soak::Start> savedStarts() {
 void soakFrom(const std::vector<soak::Start>& starts) {
     const long long frames = static_cast<long long>(envNumber("MH_SOAK_FRAMES", kDefaultFrames));
     const uint64_t seed = envNumber("MH_SOAK_SEED", 1);
+    soak::Coverage total;
+    int played = 0;
     for (const soak::Start& start : starts) {
         if (!selected(start)) continue;
+        ++played;
         soak::Driver driver(library(), start, seed);
         try {
             driver.run(frames);
         } catch (const soak::Failure& f) {
             ADD_FAILURE() << "start " << start.name << ", seed " << seed << ", frame " << f.frame
                           << ", during \"" << f.action << "\": " << f.what()
-                          << "\nreplay: MH_SOAK_SEED=" << seed << " MH_SOAK_START='"
-                          << start.name << "' MH_SOAK_FRAMES=" << f.frame + 1;
+                          << "\nreplay: MH_SOAK_SEED=" << seed << " MH_SOAK_START='" << start.name
+                          << "' MH_SOAK_FRAMES=" << f.frame + 1;
         }
         std::cout << "soak " << start.name << ", from " << start.about << ": "
                   << driver.coverage().summary() << '\n';
+        total.add(driver.coverage());
     }
+    if (played == 0) std::cout << "soak: no start here by the name in MH_SOAK_START\n";
+    std::cout << "soak, all starts: " << total.summary() << '\n';
 }
 
 TEST_F(Soak, RandomPlayFromAFreshStoreKeepsTheInvariants) {
