@@ -65,6 +65,8 @@ public:
     void handleDeactivate();
     void handleActivate();
     void onKeyDown(plat::KeyEvent& e);
+    // Every sound and song of the game in its field, as start-up makes them.
+    void createSounds();
     // The handlers of the start-up wait.
     const HandlerScope& startupHandlers() const { return startupHandlers_; }
 
@@ -113,7 +115,6 @@ public:
 
 private:
     void setUpScreen(bool immersive);
-    void createSounds();
 
     HandlerScope startupHandlers_{rt};
     HandlerScope guiHandlers_{rt};

@@ -6,13 +6,14 @@
 
 namespace game {
 
-void PlaceholderScene::open(int code) {
+void PlaceholderScene::open(int code, Song song) {
     code_ = code;
+    const RoomCode* room = findRoomCode(code);
+    if (room && song == Song::Start) m.startSceneSong(m.*room->song);
     enter();
 }
 
 void PlaceholderScene::enter() {
-    if (const RoomCode* room = findRoomCode(code_)) m.startSceneSong(m.*room->song);
     buildSceneClip(m, "placeholderscene", {});
     m.kamer = code_;
     m.initGui();

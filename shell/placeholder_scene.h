@@ -14,8 +14,14 @@ class PlaceholderScene : public Scene {
 public:
     using Scene::Scene;
 
-    // Stands in for the scene of `code`: its song, its clip, `kamer` = code.
-    void open(int code);
+    // Whether the entry it stands in for starts the scene's song: a room's
+    // entry does; a painting's reveal, a return from a close-up view and the
+    // pattern maker leave the song playing.
+    enum class Song { Start, Keep };
+
+    // Stands in for the scene of `code`: its song as `song` says, its clip,
+    // `kamer` = code.
+    void open(int code, Song song = Song::Start);
 
     std::vector<int> codes() const override { return {}; }
     void enter() override;

@@ -44,7 +44,10 @@ void Main::resumeGame() {
 
 void Main::enterScene(int code, Entry entry) {
     Scene* scene = sceneFor(code);
-    if (!scene) return placeholder_.open(code);
+    if (!scene) {
+        using Song = PlaceholderScene::Song;
+        return placeholder_.open(code, entry == Entry::Reveal ? Song::Keep : Song::Start);
+    }
     switch (entry) {
         case Entry::First: return scene->enter();
         case Entry::Return: return scene->enterReturn();
@@ -58,14 +61,14 @@ void Main::returnFromView(int viewCode) {
     if (Scene* scene = sceneFor(room))
         scene->enterFromView(viewCode);
     else
-        placeholder_.open(room);
+        placeholder_.open(room, PlaceholderScene::Song::Keep);
 }
 
 void Main::openPatternMaker() {
     if (Scene* scene = sceneFor(kamer))
         scene->enterFromTitle();
     else
-        placeholder_.open(kamer);
+        placeholder_.open(kamer, PlaceholderScene::Song::Keep);
 }
 
 }  // namespace game

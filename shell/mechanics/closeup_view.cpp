@@ -52,15 +52,9 @@ bool CloseUpView::leaveTo(const std::function<void()>& next) {
     return true;
 }
 
-void CloseUpView::takeDown() {
-    dropScene(m_, scope_);
-    m_.endGui();
-}
+void CloseUpView::takeDown() { takeDownScene(m_, scope_); }
 
-bool CloseUpView::shown() const {
-    const auto clip = clip_.lock();
-    return clip && clip == m_.sceneScherm;
-}
+bool CloseUpView::shown() const { return isSceneClip(m_, clip_); }
 
 bool CloseUpView::refused() const { return hooks_.busy && hooks_.busy(); }
 

@@ -37,4 +37,17 @@ void dropScene(Main& m, HandlerScope& scope) {
     m.sceneScherm.reset();
 }
 
+void takeDownScene(Main& m, HandlerScope& scope) {
+    if (m.fadescherm2) m.fadescherm2->removeFromParent();
+    m.fadescherm2.reset();
+    m.fadeisthere2 = false;
+    dropScene(m, scope);
+    m.endGui();
+}
+
+bool isSceneClip(const Main& m, const std::weak_ptr<plat::Clip>& clip) {
+    const plat::ClipPtr shown = clip.lock();
+    return shown && shown == m.sceneScherm;
+}
+
 }  // namespace game

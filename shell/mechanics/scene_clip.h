@@ -4,6 +4,7 @@
 // k, and the y of view offset k is stage height / 2 + k x scalefactor.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/display.h"
@@ -34,5 +35,11 @@ plat::Clip& buildSceneClip(Main& m, const std::string& symbol, ViewPoint at);
 // (its per-frame checkers among them), a fade overlay still present and the
 // scene clip. The overlay buttons are left to the caller.
 void dropScene(Main& m, HandlerScope& scope);
+// The tear-down of a scene (an erase, a close-up view's entry and exit):
+// dropScene, the light overlay `fadescherm2` when present, and the overlay
+// buttons.
+void takeDownScene(Main& m, HandlerScope& scope);
+// `clip` is the current scene clip.
+bool isSceneClip(const Main& m, const std::weak_ptr<plat::Clip>& clip);
 
 }  // namespace game

@@ -59,14 +59,8 @@ void RoomScene::checker() {
 
 void RoomScene::stopChecker() { scope_.removeFrame(spec_.checker); }
 
-void RoomScene::takeDown() {
-    dropScene(m_, scope_);
-    m_.endGui();
-}
+void RoomScene::takeDown() { takeDownScene(m_, scope_); }
 
-bool RoomScene::shown() const {
-    const auto clip = clip_.lock();
-    return clip && clip == m_.sceneScherm;
-}
+bool RoomScene::shown() const { return isSceneClip(m_, clip_); }
 
 }  // namespace game

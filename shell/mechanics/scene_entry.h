@@ -68,9 +68,8 @@ public:
 
     // Stops the per-frame checker: the room stands still (a door fade-out).
     void stopChecker();
-    // Takes the room down at once (an erase, a close-up view's entry): its
-    // handlers, its checker, a fade overlay still present, its clip and the
-    // overlay buttons.
+    // Takes the room down at once (an erase, a close-up view's entry):
+    // takeDownScene on its scope, the checker among its handlers.
     void takeDown();
     // The room's clip is the current scene.
     bool shown() const;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "hall1/house.h"
+#include "common/house.h"
 #include "shell/mechanics/scene_clip.h"
 
 namespace {
@@ -32,14 +32,14 @@ void bothFramesSolved(Main& m) {
     m.pupillinkssolved = m.pupilrechtssolved = true;
 }
 
-double viewX(House& h, double k) { return game::viewX(h.m(), k); }
-game::Int target(House& h, double k) { return game::viewTargetX(h.m(), k); }
+double viewX(House& h, double k) { return game::viewX(h.game(), k); }
+game::Int target(House& h, double k) { return game::viewTargetX(h.game(), k); }
 
 // The view taken down as its own exit does, and the room rebuilt from it.
 void backFromView(House& h, int view) {
-    h.m().currentScene().tearDown(h.m().kamer);
+    h.game().currentScene().tearDown(h.game().kamer);
     h.clearAudio();
-    h.m().returnFromView(view);
+    h.game().returnFromView(view);
 }
 
 TEST(Bathroom, PlayResumesTheFirstEntryOrOnceDoneTheReturnEntryWithTheSong) {
@@ -58,12 +58,12 @@ TEST(Bathroom, PlayResumesTheFirstEntryOrOnceDoneTheReturnEntryWithTheSong) {
     for (const Case& c : cases) {
         House h;
         h.play(c.record);
-        EXPECT_EQ(h.m().kamer, 3);
+        EXPECT_EQ(h.game().kamer, 3);
         EXPECT_EQ(h.scene().symbolName(), "badkamer");
         EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.m().doelx, target(h, c.target));
-        EXPECT_EQ(h.played("songDowney"), 1);
-        EXPECT_EQ(h.played("sndHandleopen"), 0);
+        EXPECT_EQ(h.game().doelx, target(h, c.target));
+        EXPECT_EQ(h.plays("songDowney"), 1);
+        EXPECT_EQ(h.plays("sndHandleopen"), 0);
         EXPECT_FALSE(h.stored("kamer"));  // entering saves nothing
     }
 }
@@ -167,7 +167,7 @@ TEST(Bathroom, TheFirstBuildAfterBothFramesAreSolvedOpensTheDoorWithoutSaving) {
                  bothFramesSolved(m);
                  m.pupilrechtssolved = false;
              }));
-             h.m().pupilrechtssolved = true;
+             h.game().pupilrechtssolved = true;
              backFromView(h, 304);
          },
          -300},
@@ -177,7 +177,7 @@ TEST(Bathroom, TheFirstBuildAfterBothFramesAreSolvedOpensTheDoorWithoutSaving) {
                  bothFramesSolved(m);
                  m.pupillinkssolved = false;
              }));
-             h.m().pupillinkssolved = true;
+             h.game().pupillinkssolved = true;
              backFromView(h, 303);
          },
          300},
@@ -186,10 +186,10 @@ TEST(Bathroom, TheFirstBuildAfterBothFramesAreSolvedOpensTheDoorWithoutSaving) {
         SCOPED_TRACE(c.name);
         House h;
         c.build(h);
-        EXPECT_TRUE(h.m().badkamerdone);
-        EXPECT_EQ(h.played("sndHandleopen"), 1);
+        EXPECT_TRUE(h.game().badkamerdone);
+        EXPECT_EQ(h.plays("sndHandleopen"), 1);
         EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.m().doelx, target(h, -800));
+        EXPECT_EQ(h.game().doelx, target(h, -800));
         for (const char* art : {"deurklink", "deurtoe"}) EXPECT_FALSE(h.at(art).visible()) << art;
         EXPECT_TRUE(h.at("deurtraphal").visible());
         EXPECT_NE(h.stored("badkamerdone"), plat::Value(true));
@@ -203,14 +203,14 @@ TEST(Bathroom, EachCloseUpViewComesBackToItsOwnViewStopWithoutGlideOrSong) {
         SCOPED_TRACE(view);
         House h;
         h.playIn(inBathroom);
-        h.m().kamer = view;
+        h.game().kamer = view;
         backFromView(h, view);
-        EXPECT_EQ(h.m().kamer, 3);
+        EXPECT_EQ(h.game().kamer, 3);
         EXPECT_EQ(h.scene().symbolName(), "badkamer");
         EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, k));
-        EXPECT_EQ(h.m().doelx, target(h, k));
-        EXPECT_TRUE(h.m().fadeisthere);
-        EXPECT_EQ(h.played("songDowney"), 0);
+        EXPECT_EQ(h.game().doelx, target(h, k));
+        EXPECT_TRUE(h.game().fadeisthere);
+        EXPECT_EQ(h.plays("songDowney"), 0);
         EXPECT_FALSE(h.stored("kamer"));
     }
 }
@@ -239,7 +239,7 @@ TEST(Bathroom, HotspotsOpenTheirCloseUpViewsAtOnceWithoutSaving) {
         h.playIn(c.record);
         h.viewAt(c.view);
         h.tap(c.hotspot);
-        EXPECT_EQ(h.m().kamer, c.code);
+        EXPECT_EQ(h.game().kamer, c.code);
         EXPECT_FALSE(h.rt().hasFrameHandler("sceneBadkamerChecker"));
         EXPECT_NE(h.scene().symbolName(), "badkamer");
         EXPECT_FALSE(h.stored("kamer"));
@@ -259,12 +259,9 @@ TEST(Bathroom, SolvedFramesAndTheEmptiedCupboardOnlyAnimateAndCentreTheirView) {
     h.playIn(with(bothFramesSolved));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        h.viewAt(c.view);
-        h.m().doelx = 0;
-        h.clearAudio();
-        h.tap(c.hotspot);
-        EXPECT_EQ(h.m().kamer, 3);
-        EXPECT_EQ(h.m().doelx, target(h, c.view));
+        h.tapFromView(c.view, c.hotspot);
+        EXPECT_EQ(h.game().kamer, 3);
+        EXPECT_EQ(h.game().doelx, target(h, c.view));
         if (!c.art) continue;
         EXPECT_EQ(h.plays(), std::vector<std::string>{"sndKader"});
         EXPECT_EQ(h.clip(c.art).currentFrame(), 2);
@@ -299,7 +296,7 @@ TEST(Bathroom, TheToiletRollAndTheTowelRackSaveOnEveryPress) {
         h.viewAt(c.toy.view);
         h.clearAudio();
         h.tap(c.toy.hotspot);
-        EXPECT_EQ(h.m().*c.toy.counter, c.after);
+        EXPECT_EQ(h.game().*c.toy.counter, c.after);
         EXPECT_EQ(h.clip(c.toy.art).currentFrame(), c.after);
         EXPECT_EQ(h.plays(), c.sounds);
         EXPECT_EQ(h.stored(c.toy.key), plat::Value(c.after));
@@ -314,54 +311,52 @@ TEST(Bathroom, TheGlassesAreFoundInTheSolvedCupboardOnce) {
     h.tapHint();
     ASSERT_TRUE(h.at("hint3").visible());
     h.clearAudio();
-    const game::Int before = h.m().doelx;
+    const game::Int before = h.game().doelx;
     h.tap("button_kast", 200);  // the release would be a swipe had the press armed
-    EXPECT_TRUE(h.m().brilfound);
+    EXPECT_TRUE(h.game().brilfound);
     EXPECT_EQ(h.stored("brilfound"), plat::Value(true));
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndFounditem"});
     EXPECT_FALSE(h.at("bril").visible());
     EXPECT_FALSE(h.at("hint3").visible());
     EXPECT_TRUE(h.at("foundbril").visible());
     EXPECT_NEAR(h.at("foundbril").x(), -300, 1);  // the middle of the screen
-    EXPECT_FALSE(h.m().spr_buttonhint->visible());
-    EXPECT_FALSE(h.m().spr_buttonconfig->visible());
-    EXPECT_EQ(h.m().doelx, before);
+    EXPECT_FALSE(h.game().spr_buttonhint->visible());
+    EXPECT_FALSE(h.game().spr_buttonconfig->visible());
+    EXPECT_EQ(h.game().doelx, before);
 
     h.tap("foundbril");
     EXPECT_FALSE(h.at("foundbril").visible());
-    EXPECT_TRUE(h.m().spr_buttonhint->visible());
-    EXPECT_TRUE(h.m().spr_buttonconfig->visible());
-    EXPECT_EQ(h.m().kamer, 3);
+    EXPECT_TRUE(h.game().spr_buttonhint->visible());
+    EXPECT_TRUE(h.game().spr_buttonconfig->visible());
+    EXPECT_EQ(h.game().kamer, 3);
 }
 
 TEST(Bathroom, TheHallDoorIsAlwaysOpenAndTheStairHallDoorOpensOnceDone) {
     House h;
     h.playIn(inBathroom);
-    h.viewAt(-800);
-    h.m().doelx = 0;
-    h.tap("button_deur2");
-    EXPECT_EQ(h.played("sndHandle"), 1);
+    h.tapFromView(-800, "button_deur2");
+    EXPECT_EQ(h.plays("sndHandle"), 1);
     EXPECT_EQ(h.clip("deurklink").currentFrame(), 2);
     EXPECT_TRUE(h.clip("deurklink").isPlaying());
-    EXPECT_EQ(h.m().doelx, target(h, -800));
-    EXPECT_EQ(h.m().fadescherm, nullptr);
+    EXPECT_EQ(h.game().doelx, target(h, -800));
+    EXPECT_EQ(h.game().fadescherm, nullptr);
     EXPECT_FALSE(h.stored("kamer"));
 
-    h.m().badkamerdone = true;
+    h.game().badkamerdone = true;
     h.tap("button_deur2");
-    h.until([&] { return h.m().kamer != 3; }, 12);
-    EXPECT_EQ(h.m().kamer, 4);
+    h.until([&] { return h.game().kamer != 3; }, 12);
+    EXPECT_EQ(h.game().kamer, 4);
     EXPECT_EQ(h.stored("kamer"), plat::Value(4));
     EXPECT_EQ(h.stored("badkamerdone"), plat::Value(true));
-    ASSERT_TRUE(h.m().sceneScherm);  // the stair hall, or its stand-in
+    ASSERT_TRUE(h.game().sceneScherm);  // the stair hall, or its stand-in
 
     House back;
     back.playIn(inBathroom);
     back.viewAt(1050);
     back.tap("button_deur1");
-    back.until([&] { return back.m().kamer != 3; }, 12);
-    EXPECT_EQ(back.played("sndVoet"), 1);
-    EXPECT_EQ(back.m().kamer, 2);
+    back.until([&] { return back.game().kamer != 3; }, 12);
+    EXPECT_EQ(back.plays("sndVoet"), 1);
+    EXPECT_EQ(back.game().kamer, 2);
     EXPECT_EQ(back.stored("kamer"), plat::Value(2));
     EXPECT_EQ(back.scene().symbolName(), "hall1");
     EXPECT_DOUBLE_EQ(back.scene().x(), viewX(back, -560));  // the hall's return entry
@@ -380,17 +375,17 @@ TEST(Bathroom, ASwipeBeyondTheHallsEndStaysWithinTheSlackOrSpringsBack) {
     House h;
     h.playIn(inBathroom);
     h.viewAt(700);
-    const int swipe = h.m().swipeafstand + 1;
+    const int swipe = h.game().swipeafstand + 1;
     h.tap("button_achter2", swipe);
-    EXPECT_NEAR(h.m().doelx, viewX(h, 1100), 2);  // cut to pixels twice
-    h.until([&] { return h.scene().x() == h.m().doelx; });
-    EXPECT_NEAR(h.m().doelx, viewX(h, 1100), 2);  // cut to pixels twice
+    EXPECT_NEAR(h.game().doelx, viewX(h, 1100), 2);  // cut to pixels twice
+    h.until([&] { return h.scene().x() == h.game().doelx; });
+    EXPECT_NEAR(h.game().doelx, viewX(h, 1100), 2);  // cut to pixels twice
 
     h.viewAt(1050);
     h.tap("button_achter1", swipe);
     h.frames(1);
     EXPECT_NEAR(h.scene().x(), viewX(h, 1100), 1);  // one frame toward +1450
-    EXPECT_EQ(h.m().doelx, target(h, 1050));
+    EXPECT_EQ(h.game().doelx, target(h, 1050));
 }
 
 TEST(Bathroom, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
@@ -404,14 +399,13 @@ TEST(Bathroom, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen
         {-300, {"button_achter5", "button_kaderrechts", "button_handdoekrek"}},
         {-800, {"button_achter6", "button_plant", "button_deur2"}},
     };
-    const std::pair<int, int> screens[] = {{1280, 592}, {1024, 768}, {2520, 1080}};
-    for (auto [w, hgt] : screens) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        House h(house::screen(w, hgt));
+    for (const house::Screen screen : house::kScreens) {
+        SCOPED_TRACE(house::describe(screen));
+        House h(screen);
         h.playIn(inBathroom);
         for (const auto& [k, hotspots] : views) {
             h.viewAt(k);
-            for (const std::string& path : hotspots) EXPECT_TRUE(h.pressable(path)) << path;
+            h.expectPressable(hotspots);
         }
     }
 }
@@ -465,9 +459,9 @@ TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
             const std::string hint = "hint" + std::to_string(n);
             EXPECT_EQ(h.at(hint).visible(), hint == c.hint) << hint;
         }
-        EXPECT_EQ(h.m().doelx, target(h, c.view));
-        EXPECT_FALSE(h.m().spr_buttonhint->visible());
-        EXPECT_TRUE(h.m().spr_buttonconfig->visible());
+        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_FALSE(h.game().spr_buttonhint->visible());
+        EXPECT_TRUE(h.game().spr_buttonconfig->visible());
         const std::string picture = *c.picture ? std::string(c.hint) + "." + c.picture : c.hint;
         EXPECT_EQ(h.clip(picture).currentFrame(), c.frame);
     }
@@ -477,7 +471,7 @@ TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
         bothFramesSolved(m);
         m.paintingsreached = m.painting2revealed = true;
     }));
-    EXPECT_FALSE(revealed.m().spr_buttonhint->visible());
+    EXPECT_FALSE(revealed.game().spr_buttonhint->visible());
 }
 
 TEST(Bathroom, TheEraseTakesTheBathroomDown) {
@@ -485,9 +479,9 @@ TEST(Bathroom, TheEraseTakesTheBathroomDown) {
     h.playIn(inBathroom);
     h.erase();
     EXPECT_FALSE(h.rt().hasFrameHandler("sceneBadkamerChecker"));
-    EXPECT_FALSE(h.m().spr_buttonhint);
-    EXPECT_TRUE(!h.m().sceneScherm || h.scene().symbolName() != "badkamer");
-    EXPECT_EQ(h.m().kamer, 1);
+    EXPECT_FALSE(h.game().spr_buttonhint);
+    EXPECT_TRUE(!h.game().sceneScherm || h.scene().symbolName() != "badkamer");
+    EXPECT_EQ(h.game().kamer, 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hall1/house.h"
+#include "common/house.h"
 #include "shell/mechanics/typed_sequence.h"
 
 namespace {
@@ -64,9 +64,9 @@ TEST(PaintingSecret, TypesOnlyOnceThePaintingsAreReachedAndUntilThePaintingIsRev
         });
         h.viewAt(700);
         h.tap("button_wc");
-        EXPECT_EQ(h.m().spiegelsekwentie, c.after);
+        EXPECT_EQ(h.game().spiegelsekwentie, c.after);
         EXPECT_FALSE(h.stored("spiegelsekwentie"));  // a press saves nothing
-        EXPECT_EQ(h.m().fadescherm, nullptr);
+        EXPECT_EQ(h.game().fadescherm, nullptr);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(PaintingSecret, EachKeySoundsOnlyWhileItsClipRestsAtFrame1AndAlwaysAnimates
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndToilet"});
     EXPECT_EQ(h.clip("wc").currentFrame(), 2);
     EXPECT_TRUE(h.clip("wc").isPlaying());
-    EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), 700));
+    EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), 700));
 
     h.frames(2);
     h.clearAudio();
@@ -106,11 +106,11 @@ TEST(PaintingSecret, OnlyTheLastPressesCountAndTheFlushCompletesTheCode) {
     atToilet(h, armed);
     type(h, "12");  // toilet and bin first: they do not matter
     type(h, kCode.substr(0, kCode.size() - 1));
-    EXPECT_EQ(h.m().fadescherm, nullptr);
+    EXPECT_EQ(h.game().fadescherm, nullptr);
     h.tap("button_flush");
-    EXPECT_EQ(h.m().spiegelsekwentie, kCode);
-    ASSERT_NE(h.m().fadescherm, nullptr);
-    EXPECT_DOUBLE_EQ(h.m().fadescherm->alpha(), 0);
+    EXPECT_EQ(h.game().spiegelsekwentie, kCode);
+    ASSERT_NE(h.game().fadescherm, nullptr);
+    EXPECT_DOUBLE_EQ(h.game().fadescherm->alpha(), 0);
 }
 
 TEST(PaintingSecret, TheCodeMayBeTypedAcrossTwoVisits) {
@@ -123,16 +123,16 @@ TEST(PaintingSecret, TheCodeMayBeTypedAcrossTwoVisits) {
     type(h, kCode.substr(0, 5));
     h.viewAt(1050);
     h.tap("button_deur1");
-    h.until([&] { return h.m().kamer == 2; }, 12);
+    h.until([&] { return h.game().kamer == 2; }, 12);
     h.fadeIn();
     h.viewAt(-560);
     h.tap("deurbadkamer");
-    h.until([&] { return h.m().kamer == 3; }, 12);
+    h.until([&] { return h.game().kamer == 3; }, 12);
     h.fadeIn();
     h.viewAt(700);
     type(h, kCode.substr(5));
-    EXPECT_NE(h.m().fadescherm, nullptr);
-    h.until([&] { return h.m().kamer == 802; }, 12);
+    EXPECT_NE(h.game().fadescherm, nullptr);
+    h.until([&] { return h.game().kamer == 802; }, 12);
 
     // A restart after a save between the two halves.
     House later;
@@ -141,16 +141,16 @@ TEST(PaintingSecret, TheCodeMayBeTypedAcrossTwoVisits) {
     later.tap("button_wcrol");  // saves the record, the typed digits with it
     later.restart();
     later.playIn();
-    ASSERT_EQ(later.m().kamer, 3);
+    ASSERT_EQ(later.game().kamer, 3);
     later.viewAt(700);
     type(later, kCode.substr(4));
-    later.until([&] { return later.m().kamer == 802; }, 12);
+    later.until([&] { return later.game().kamer == 802; }, 12);
 }
 
 TEST(PaintingSecret, TheCodeFadesTheBathroomOutIntoTheRevealAndSaves) {
     House h;
     atToilet(h, armed);
-    h.m().laatstepaintingshint = 3;
+    h.game().laatstepaintingshint = 3;
     type(h, kCode.substr(0, kCode.size() - 1));
     h.frames(10);  // the flush at rest again, so that it sounds
     h.clearAudio();
@@ -160,24 +160,25 @@ TEST(PaintingSecret, TheCodeFadesTheBathroomOutIntoTheRevealAndSaves) {
     EXPECT_TRUE(h.rt().hasFrameHandler("badkamerEndPaintingChecker"));
 
     const double x = h.scene().x();
-    h.m().doelx = 0;  // the camera stands still
+    h.game().doelx = 0;  // the camera stands still
     h.frames(5);
     EXPECT_DOUBLE_EQ(h.scene().x(), x);
-    EXPECT_NEAR(h.m().fadescherm->alpha(), 0.5, 1e-9);
+    EXPECT_NEAR(h.game().fadescherm->alpha(), 0.5, 1e-9);
     h.clearAudio();
     h.tap("button_vuilbak");  // lands on the overlay
-    h.tap(*h.m().spr_buttonhint);
+    h.tap(*h.game().spr_buttonhint);
     EXPECT_TRUE(h.plays().empty());
-    EXPECT_EQ(h.m().spiegelsekwentie, kCode);
+    EXPECT_EQ(h.game().spiegelsekwentie, kCode);
 
-    h.until([&] { return h.m().kamer == 802; }, 6);
-    EXPECT_EQ(h.played("sndVoet"), 0);
-    EXPECT_FALSE(h.volumeChanged());
+    h.until([&] { return h.game().kamer == 802; }, 6);
+    EXPECT_EQ(h.plays("sndVoet"), 0);
+    EXPECT_TRUE(h.volumes().empty());
+    EXPECT_EQ(h.plays("songFuji"), 0) << "the bathroom's song plays on into the reveal";
     EXPECT_FALSE(h.rt().hasFrameHandler("badkamerEndPaintingChecker"));
-    EXPECT_EQ(h.m().laatstepaintingshint, 0);
+    EXPECT_EQ(h.game().laatstepaintingshint, 0);
     EXPECT_EQ(h.stored("kamer"), plat::Value(802));
     EXPECT_EQ(h.stored("spiegelsekwentie"), plat::Value(kCode));
-    ASSERT_TRUE(h.m().sceneScherm);
+    ASSERT_TRUE(h.game().sceneScherm);
     EXPECT_NE(h.scene().symbolName(), "badkamer");
 }
 

@@ -33,28 +33,16 @@ const Placed kHints[] = {
     {"hint9", 230},  {"hint10", 555}, {"hint11", -900}, {"hint12", -100},
 };
 
-plat::Point centreOf(const plat::DisplayObject& obj) {
-    const plat::Shape b = obj.localBounds();
-    return obj.localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
-}
-
-bool onScreen(const Game& g, plat::Point p) {
-    return p.x > 0 && p.x < g.m->stageWidth && p.y > 0 && p.y < g.m->stageHeight;
-}
-
 TEST(BedroomArt, EveryHotspotCanBePressedInItsViewInTheDarkAndInTheLight) {
-    for (const Screen screen : {Screen{1280, 592}, Screen{1024, 768}, Screen{2520, 1080}}) {
+    for (const Screen screen : testgame::kScreens) {
         for (bool lit : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << screen.width << "x" << screen.height << (lit ? " lit" : " dark"));
+            SCOPED_TRACE(testgame::describe(screen) + (lit ? " lit" : " dark"));
             Game g(screen);
             g.m->lichtaan = lit;
             g.enter();
             for (const Placed& h : kHotspots) {
                 g.look(h.view);
-                const plat::Point at = centreOf(g.at(h.path));
-                EXPECT_TRUE(onScreen(g, at)) << h.path << " at " << at.x << ", " << at.y;
-                EXPECT_EQ(g.rt().hitTest(at), &g.at(h.path)) << h.path;
+                EXPECT_TRUE(g.pressable(h.path)) << h.path;
             }
         }
     }
@@ -66,7 +54,7 @@ TEST(BedroomArt, EveryHintMarkerShowsInTheViewItsRulePansTo) {
         g.enter();
         for (const Placed& h : kHints) {
             g.look(h.view);
-            EXPECT_TRUE(onScreen(g, centreOf(g.at(h.path)))) << h.path;
+            EXPECT_TRUE(g.onScreen(testgame::centre(g.at(h.path)))) << h.path;
             EXPECT_FALSE(g.at(h.path).takesPresses()) << h.path;
         }
     }

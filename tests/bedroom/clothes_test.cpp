@@ -62,7 +62,7 @@ TEST_F(BedroomClothes, InTheDarkOnlyTheBedSavesAndTheDoorOnlyArms) {
         g.tap(p.path);
         EXPECT_EQ(g.m->doelx, g.target(p.view)) << "no pan";
         EXPECT_FALSE(g.m->fadeisthere);
-        EXPECT_TRUE(g.sounds().empty());
+        EXPECT_TRUE(g.plays().empty());
         EXPECT_EQ(g.m->kussenteller, 0);
         EXPECT_FALSE(g.m->kastmoving);
         EXPECT_TRUE(g.m->ladeboventoe && g.m->ladeondertoe);
@@ -186,7 +186,7 @@ TEST_F(BedroomClothes, Sock1IsFoundWithinTwentyFramesOfLiftingThePillow) {
     g.clearAudio();
     EXPECT_FALSE(tapArms("button_kussen", 230));
     EXPECT_FALSE(g.visible("foundkous"));
-    EXPECT_TRUE(g.sounds().empty());
+    EXPECT_TRUE(g.plays().empty());
 }
 
 TEST_F(BedroomClothes, TheTshirtIsFoundOnceThenTheHangerSwings) {
@@ -305,7 +305,7 @@ TEST(BedroomWardrobeRest, APressThatOpensNothingMovesNothingButPans) {
         EXPECT_FALSE(g.m->kastmoving);
         EXPECT_EQ(g.m->kastopening, c.front);
         EXPECT_EQ(g.m->kastopening2, c.rear);
-        EXPECT_TRUE(g.sounds().empty());
+        EXPECT_TRUE(g.plays().empty());
         EXPECT_FALSE(g.m->schoen2found);
     }
 }
@@ -385,7 +385,7 @@ TEST_F(BedroomClothes, WithTheLightOffTheOpenDoorNeitherRattlesNorOpens) {
     g.look(-900);
     g.clearAudio();
     EXPECT_TRUE(tapArms("button_deur", -900));
-    EXPECT_TRUE(g.sounds().empty());
+    EXPECT_TRUE(g.plays().empty());
     EXPECT_FALSE(g.m->fadeisthere);
     EXPECT_EQ(g.m->kamer, 1);
 }

@@ -57,7 +57,7 @@ std::set<std::string> expand(const std::vector<std::string>& names) {
     return out;
 }
 
-std::set<std::string> visibleLightArt(const Game& g) {
+std::set<std::string> visibleLightArt(Game& g) {
     std::set<std::string> out;
     for (const auto& child : kLightArt)
         if (g.visible(child)) out.insert(child);

@@ -43,10 +43,12 @@ struct Shot {
 };
 
 // The splash: the maker's credit on the black cover. The title: the play
-// ball under its hotspot, whose frame is on top.
+// ball under its hotspot, whose frame is on top. The bedroom in the dark: the
+// drawers' dark art, and the curtain's hotspot at the window.
 const Shot kShots[] = {
     {"splash.script", {{"foundquillfen", Spot::Fill}}},
     {"title.script", {{"playbal", Spot::Fill}, {"button_play", Spot::Frame}}},
+    {"bedroom.script", {{"ladenkastdonker", Spot::Fill}, {"button_gordijn", Spot::Frame}}},
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.script; }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "house.h"
+#include "common/house.h"
 #include "shell/mechanics/scene_clip.h"
 
 namespace {
@@ -29,7 +29,7 @@ void inSolvedHall(Main& m) {
     m.tapijt1array = kSolved;
 }
 
-double viewX(House& h, double k) { return game::viewX(h.m(), k); }
+double viewX(House& h, double k) { return game::viewX(h.game(), k); }
 
 TEST(Hall1, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
     struct Case {
@@ -39,12 +39,12 @@ TEST(Hall1, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
     for (const Case c : {Case{inHall, 560, 360}, Case{inSolvedHall, -560, -360}}) {
         House h;
         h.play(c.record);
-        EXPECT_EQ(h.m().kamer, 2);
+        EXPECT_EQ(h.game().kamer, 2);
         EXPECT_EQ(h.scene().symbolName(), "hall1");
         EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), c.target));
+        EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), c.target));
         h.frames(1);
-        EXPECT_DOUBLE_EQ(h.m().fadescherm->alpha(), 0.9);
+        EXPECT_DOUBLE_EQ(h.game().fadescherm->alpha(), 0.9);
         EXPECT_NEAR(h.scene().x(), viewX(h, c.start + (c.target - c.start) / 8), 1);
     }
 }
@@ -67,18 +67,18 @@ TEST(Hall1, TwentyFourPressesFromTheStartSolveTheCarpetAtTheLastSettleAndSaveIt)
         SCOPED_TRACE(tileByTile ? "tile by tile" : "round the carpet");
         House h;
         h.playIn(inHall);
-        ASSERT_EQ(h.m().tapijt1array, kStart);
+        ASSERT_EQ(h.game().tapijt1array, kStart);
         pressSolution(h, tileByTile);
-        EXPECT_EQ(h.played("sndTile"), 24);
-        EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), 0));  // every press centres the carpet
+        EXPECT_EQ(h.plays("sndTile"), 24);
+        EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), 0));  // every press centres the carpet
         h.frames(17);                                         // three queued turns take 18 frames
-        EXPECT_FALSE(h.m().hall1done);
+        EXPECT_FALSE(h.game().hall1done);
         EXPECT_NE(h.stored("hall1done"), plat::Value(true));
         h.frames(1);
-        EXPECT_TRUE(h.m().hall1done);
-        EXPECT_EQ(h.m().tapijt1array, kSolved);
-        EXPECT_EQ(h.played("sndHandleopen"), 1);
-        EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), -560));
+        EXPECT_TRUE(h.game().hall1done);
+        EXPECT_EQ(h.game().tapijt1array, kSolved);
+        EXPECT_EQ(h.plays("sndHandleopen"), 1);
+        EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), -560));
         for (const char* open : {"hall.deurklink", "hall.deurtoe"})
             EXPECT_FALSE(h.at(open).visible()) << open;
         for (int n = 1; n <= 16; ++n) EXPECT_FALSE(h.at(hit(n)).visible()) << n;
@@ -93,10 +93,10 @@ TEST(Hall1, FourMorePressesOnATileBringItBackToItsCode) {
     h.playIn(inHall);
     for (int i = 0; i < 4; ++i) h.tap(hit(2));
     h.frames(23);
-    EXPECT_EQ(h.m().tapijt1array[1], 0);  // the third turn has settled: 1 + 3
+    EXPECT_EQ(h.game().tapijt1array[1], 0);  // the third turn has settled: 1 + 3
     EXPECT_LT(h.clip(tile(2)).alpha(), 1);
     h.frames(1);
-    EXPECT_EQ(h.m().tapijt1array, kStart);
+    EXPECT_EQ(h.game().tapijt1array, kStart);
     EXPECT_EQ(h.at(tile(2)).rotation(), 90);
     EXPECT_EQ(h.clip(tile(2)).alpha(), 1);
     EXPECT_FALSE(h.stored("tapijt1array"));  // a turn reaches the store with the next save
@@ -109,9 +109,9 @@ TEST(Hall1, OnceSolvedTheCarpetTakesNoPressesAndIsDrawnSolvedAgain) {
     h.viewAt(0);
     h.tap(hit(6));  // a hidden hit area: the strip beneath takes the press
     h.frames(8);
-    EXPECT_EQ(h.played("sndTile"), 0);
+    EXPECT_EQ(h.plays("sndTile"), 0);
     EXPECT_EQ(h.at(tile(6)).rotation(), 90);
-    EXPECT_EQ(h.m().tapijt1array, kSolved);
+    EXPECT_EQ(h.game().tapijt1array, kSolved);
 }
 
 TEST(Hall1, ATileStillTurningAtTheSolveStaysAskewAndDimmedButCountsAsSolved) {
@@ -125,7 +125,7 @@ TEST(Hall1, ATileStillTurningAtTheSolveStaysAskewAndDimmedButCountsAsSolved) {
     h.frames(2);
     h.tap(hit(2));  // a solved tile set turning
     h.frames(4);    // tile 1 settles in its 6th frame: solved
-    ASSERT_TRUE(h.m().hall1done);
+    ASSERT_TRUE(h.game().hall1done);
     // Three steps in from -90 (code 3); tile 1 settled first in that frame.
     EXPECT_EQ(h.at(tile(2)).rotation(), -90 + 76);
     EXPECT_EQ(h.clip(tile(2)).alpha(), 0.5);
@@ -146,18 +146,18 @@ TEST(Hall1, TheBathroomDoorRattlesUntilSolvedThenLeadsToTheBathroom) {
     h.playIn(inHall);
     h.viewAt(-560);
     h.tap("deurbadkamer");
-    EXPECT_EQ(h.played("sndHandle"), 1);
+    EXPECT_EQ(h.plays("sndHandle"), 1);
     EXPECT_EQ(h.clip("hall.deurklink").currentFrame(), 2);
     EXPECT_TRUE(h.clip("hall.deurklink").isPlaying());
-    EXPECT_EQ(h.m().fadescherm, nullptr);
+    EXPECT_EQ(h.game().fadescherm, nullptr);
     h.frames(20);
-    EXPECT_EQ(h.m().kamer, 2);
+    EXPECT_EQ(h.game().kamer, 2);
 
-    h.m().hall1done = true;  // as the solve leaves it
+    h.game().hall1done = true;  // as the solve leaves it
     h.tap("deurbadkamer");
-    h.until([&] { return h.m().kamer != 2; }, 12);
-    EXPECT_EQ(h.played("sndVoet"), 1);
-    EXPECT_EQ(h.m().kamer, 3);
+    h.until([&] { return h.game().kamer != 2; }, 12);
+    EXPECT_EQ(h.plays("sndVoet"), 1);
+    EXPECT_EQ(h.game().kamer, 3);
     EXPECT_EQ(h.stored("kamer"), plat::Value(3));
     EXPECT_EQ(h.scene().symbolName(), "badkamer");
     EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, 1050));  // the bathroom's first entry
@@ -168,12 +168,12 @@ TEST(Hall1, TheBedroomDoorAlwaysLeadsBackToTheBedroomsReturnEntry) {
     h.playIn(inHall);
     h.viewAt(560);
     h.tap("deurslaapkamer");
-    ASSERT_NE(h.m().fadescherm, nullptr);
-    h.until([&] { return h.m().kamer != 2; }, 12);
-    EXPECT_EQ(h.played("sndVoet"), 1);
-    EXPECT_EQ(h.m().kamer, 1);
+    ASSERT_NE(h.game().fadescherm, nullptr);
+    h.until([&] { return h.game().kamer != 2; }, 12);
+    EXPECT_EQ(h.plays("sndVoet"), 1);
+    EXPECT_EQ(h.game().kamer, 1);
     EXPECT_EQ(h.stored("kamer"), plat::Value(1));
-    ASSERT_TRUE(h.m().sceneScherm);
+    ASSERT_TRUE(h.game().sceneScherm);
     EXPECT_NE(h.scene().symbolName(), "hall1");
 }
 
@@ -193,14 +193,11 @@ TEST(Hall1, DecorHotspotsSoundPlayTheirArtAndCentreTheirView) {
     h.playIn(inHall);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        h.viewAt(c.view);
-        h.m().doelx = 0;
-        h.clearAudio();
-        h.tap(c.hotspot);
+        h.tapFromView(c.view, c.hotspot);
         EXPECT_EQ(h.plays(), std::vector<std::string>{c.sound});
         EXPECT_EQ(h.clip(c.art).currentFrame(), 2);
         EXPECT_TRUE(h.clip(c.art).isPlaying());
-        EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), c.view));
+        EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), c.view));
     }
 }
 
@@ -215,14 +212,13 @@ TEST(Hall1, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
         {-560, {"deur2", "button_plant2", "deurbadkamer"}},
     };
     for (int n = 1; n <= 16; ++n) views[1].hotspots.push_back(hit(n));
-    const std::pair<int, int> screens[] = {{1280, 592}, {1024, 768}, {2520, 1080}};
-    for (auto [w, hgt] : screens) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        House h(house::screen(w, hgt));
+    for (const house::Screen screen : house::kScreens) {
+        SCOPED_TRACE(house::describe(screen));
+        House h(screen);
         h.playIn(inHall);
         for (const View& v : views) {
             h.viewAt(v.k);
-            for (const std::string& path : v.hotspots) EXPECT_TRUE(h.pressable(path)) << path;
+            h.expectPressable(v.hotspots);
         }
     }
 }
@@ -233,8 +229,8 @@ TEST(Hall1, CarpetHintsTakeTurnsAcrossVisitsAndTheSolvedHallPointsAtTheDoor) {
     const auto shown = [&](const char* hint) {
         h.tapHint();
         EXPECT_TRUE(h.at(hint).visible()) << hint;
-        EXPECT_TRUE(h.m().spr_buttonhint->visible()) << hint;
-        EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), 0));
+        EXPECT_TRUE(h.game().spr_buttonhint->visible()) << hint;
+        EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), 0));
     };
     shown("hall.hint1");
     shown("hall.hint2");
@@ -243,19 +239,19 @@ TEST(Hall1, CarpetHintsTakeTurnsAcrossVisitsAndTheSolvedHallPointsAtTheDoor) {
 
     // Through the bedroom door and back: the next hint is the second.
     h.tap("deurslaapkamer");
-    h.until([&] { return h.m().kamer == 1; }, 12);
-    h.m().currentScene().tearDown(1);
-    h.m().enterScene(2);  // as the bedroom's door does
+    h.until([&] { return h.game().kamer == 1; }, 12);
+    h.game().currentScene().tearDown(1);
+    h.game().enterScene(2);  // as the bedroom's door does
     h.fadeIn();
     EXPECT_FALSE(h.at("hall.hint1").visible());
     shown("hall.hint2");
 
-    h.m().hall1done = true;
+    h.game().hall1done = true;
     h.tapHint();
     EXPECT_TRUE(h.at("hall.hint3").visible());
     EXPECT_FALSE(h.at("hall.hint2").visible());
-    EXPECT_FALSE(h.m().spr_buttonhint->visible());
-    EXPECT_EQ(h.m().doelx, game::viewTargetX(h.m(), -560));
+    EXPECT_FALSE(h.game().spr_buttonhint->visible());
+    EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), -560));
 }
 
 TEST(Hall1, TheSolveHidesTheCarpetHintsAndOnceThePaintingsAreReachedNoHintIsOffered) {
@@ -269,17 +265,17 @@ TEST(Hall1, TheSolveHidesTheCarpetHintsAndOnceThePaintingsAreReachedNoHintIsOffe
     ASSERT_TRUE(h.at("hall.hint1").visible());
     h.tap(hit(16));
     h.frames(6);
-    ASSERT_TRUE(h.m().hall1done);
+    ASSERT_TRUE(h.game().hall1done);
     EXPECT_FALSE(h.at("hall.hint1").visible());
-    EXPECT_TRUE(h.m().spr_buttonhint->visible());
+    EXPECT_TRUE(h.game().spr_buttonhint->visible());
 
     House reached;
     reached.playIn([](Main& m) {
         inHall(m);
         m.paintingsreached = true;
     });
-    EXPECT_FALSE(reached.m().spr_buttonhint->visible());
-    EXPECT_TRUE(reached.m().spr_buttonconfig->visible());
+    EXPECT_FALSE(reached.game().spr_buttonhint->visible());
+    EXPECT_TRUE(reached.game().spr_buttonconfig->visible());
 }
 
 TEST(Hall1, TheEraseTakesTheHallDownWhileATileTurns) {
@@ -289,9 +285,9 @@ TEST(Hall1, TheEraseTakesTheHallDownWhileATileTurns) {
     h.frames(2);
     h.erase();
     EXPECT_FALSE(h.rt().hasFrameHandler("sceneHall1Checker"));
-    EXPECT_FALSE(h.m().spr_buttonhint);
-    EXPECT_TRUE(!h.m().sceneScherm || h.scene().symbolName() != "hall1");
-    EXPECT_EQ(h.m().kamer, 1);
+    EXPECT_FALSE(h.game().spr_buttonhint);
+    EXPECT_TRUE(!h.game().sceneScherm || h.scene().symbolName() != "hall1");
+    EXPECT_EQ(h.game().kamer, 1);
     h.frames(40);  // nothing of the hall runs on in the restart's wait
 }
 

@@ -3,14 +3,11 @@
 // save, the recorded audio, and presses through the runtime's hit-testing.
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "shell/main.h"
+#include "common/headless_game.h"
 #include "shell/mechanics/hotspots.h"
 #include "shell/mechanics/scene_entry.h"
 #include "shell/scene.h"
@@ -43,10 +40,7 @@ inline constexpr const char* kArt = R"json([
   ]}
 ])json";
 
-struct Screen {
-    int width;
-    int height;
-};
+using testgame::Screen;
 
 // A room of the stand-in art driven by the components; the tests give its
 // hotspots and may hook its frame steps.
@@ -100,83 +94,24 @@ inline game::RoomSpec hallSpec(int code = 2, const char* checker = "sceneFxCheck
 
 inline game::PanSpec hallPan() { return {.stops = {{1, {560}}, {3, {0}}, {5, {-560}}}}; }
 
-class Game {
+// The game object on the art above.
+class Game : public testgame::Game {
 public:
-    explicit Game(Screen screen = {1280, 592})
-        : library_(library()),
-          backend_(library_, options(screen)),
-          m(std::make_unique<game::Main>(backend_.runtime())) {
-        // The parts of start-up the mechanics rely on, without the title.
-        m->stageWidth = screen.width;
-        m->stageHeight = screen.height;
-        m->swipeafstand = static_cast<int>(std::ceil(screen.width * 5 / 100.0));
-        plat::Audio& audio = rt().audio();
-#define SOUND(field, symbol) m->field = audio.sound(#symbol);
-#define SONG(field, symbol) m->field = audio.sound(#symbol);
-#include "assets/sounds.def"
-#undef SOUND
-#undef SONG
-        m->myChannel = audio.idleChannel();
-        rt().stage().addChild(m->display);
-    }
-
-    plat::Runtime& rt() { return backend_.runtime(); }
-    plat::headless::Backend& backend() { return backend_; }
+    explicit Game(Screen screen = {}) : testgame::Game(screen, library()) {}
 
     std::unique_ptr<Room> room(game::RoomSpec spec = hallSpec(), game::PanSpec pan = hallPan()) {
         return std::make_unique<Room>(*m, std::move(spec), std::move(pan));
     }
 
-    plat::DisplayObject& at(const std::string& path) { return m->sceneScherm->need(path); }
-    plat::Point pointAt(const std::string& path) { return at(path).localToGlobal({0, 0}); }
-    // A press on a hotspot, and a release `dx` pixels to the right of it.
-    void press(const std::string& path) { rt().pointerDown(pointAt(path)); }
-    void tap(const std::string& path, double dx = 0) {
-        const plat::Point p = pointAt(path);
-        rt().pointerDown(p);
-        rt().pointerUp({p.x + dx, p.y});
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt().frame();
-    }
-
-    int plays(const std::string& symbol) const {
-        int n = 0;
-        for (const auto& e : backend_.audioLog())
-            n += e.kind == plat::headless::AudioEvent::Kind::Play && e.symbol == symbol;
-        return n;
-    }
-    // Volumes set on song channels, in order.
-    std::vector<double> volumes() const {
-        std::vector<double> out;
-        for (const auto& e : backend_.audioLog())
-            if (e.kind == plat::headless::AudioEvent::Kind::Volume) out.push_back(e.volume);
-        return out;
-    }
-    // What the store holds for a key of the record; none when never saved.
-    std::optional<plat::Value> stored(const std::string& key) {
-        return rt().stores().open("tqstaat25")->get(key);
-    }
-
 private:
-    static plat::Library library() {
-        plat::Library lib;
-        lib.addText(kArt, "mechanics_a fixture");
+    static const plat::Library& library() {
+        static const plat::Library lib = [] {
+            plat::Library l;
+            l.addText(kArt, "mechanics_a fixture");
+            return l;
+        }();
         return lib;
     }
-    static plat::headless::Options options(Screen screen) {
-        plat::headless::Options o;
-        o.width = screen.width;
-        o.height = screen.height;
-        return o;
-    }
-
-    // Declared first: the runtime outlives the game object and its handlers.
-    plat::Library library_;
-    plat::headless::Backend backend_;
-
-public:
-    std::unique_ptr<game::Main> m;
 };
 
 }  // namespace fixture

@@ -57,7 +57,7 @@ TEST(ViewStops, AMoveOfSwipeafstandIsATapAndOnePixelMoreASwipe) {
 
 TEST(ViewStops, ReleaseOutsideTheHotspotEndsThePressTheSame) {
     HotspotRoom r;
-    const plat::Point p = r.g.pointAt("button_plant");
+    const plat::Point p = testgame::centre(r.g.at("button_plant"));
     r.g.rt().pointerDown(p);
     EXPECT_TRUE(r.g.m->ba1state);
     EXPECT_EQ(r.g.m->muisx1, static_cast<int>(p.x));
@@ -101,8 +101,8 @@ TEST(ViewStops, OneLiftOverAnotherHotspotSwipesOnce) {
     HotspotRoom r;
     // Pressed on the strip, lifted on the plant 200 pixels to the right: the
     // plant's release swipes and disarms, the strip's release outside only resets.
-    r.g.rt().pointerDown(r.g.pointAt("button_achter1"));
-    r.g.rt().pointerUp(r.g.pointAt("button_plant"));
+    r.g.rt().pointerDown(testgame::centre(r.g.at("button_achter1")));
+    r.g.rt().pointerUp(testgame::centre(r.g.at("button_plant")));
     EXPECT_EQ(r.g.m->doelx, 400);
     EXPECT_EQ(r.plantPresses, 0);
 }

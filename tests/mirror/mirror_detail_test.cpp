@@ -88,7 +88,7 @@ TEST(MirrorDetail, LaterVisitsShowTheChosenPupilsWhateverTheFramesShow) {
     Game g;
     openDetail(g);
     g.tap("button_back");
-    EXPECT_EQ(g.bathroom->returns, std::vector<int>{game::kSpiegeldetail});
+    EXPECT_EQ(g.bathroom->views(), std::vector<int>{game::kSpiegeldetail});
     EXPECT_EQ(g.m->kamer, 3);
     g.m->kaderlinksarray = pattern(1);
     g.m->kaderrechtsarray = pattern(2);

@@ -184,7 +184,7 @@ TEST(MirrorFace, SolvedWithTheCheeksExchangedAndHomeOnTheNextEntry) {
     EXPECT_EQ(g.m->gelaat, (IntArray{0, 1, 2, 4, 3, 5}));
     g.frames(33);
     g.tap("button_back");
-    g.bathroom->openMirror();
+    g.enterMirror();
     EXPECT_EQ(g.m->gelaat, kHomeFace);
     expectOnSlots(g);
 }
@@ -261,7 +261,7 @@ TEST(MirrorSolve, EveryExitIsRefusedWhileATileTurns) {
         EXPECT_TRUE(g.shows(game::kSpiegel));
         g.frames(1);
         g.tap(exit);
-        EXPECT_EQ(g.bathroom->returns, std::vector<int>{game::kSpiegel});
+        EXPECT_EQ(g.bathroom->views(), std::vector<int>{game::kSpiegel});
         EXPECT_EQ(g.m->kamer, 3);
     }
 }
@@ -317,7 +317,7 @@ TEST(MirrorEntry, TheClueLeavesLikeTheBackButton) {
     g.openMirror();
     EXPECT_EQ(g.at("spiegelcode").asClip()->text(), game::kSpiegelCode);
     g.tap("spiegelcode");
-    EXPECT_EQ(g.bathroom->returns, std::vector<int>{game::kSpiegel});
+    EXPECT_EQ(g.bathroom->views(), std::vector<int>{game::kSpiegel});
     EXPECT_FALSE(g.stored("kamer"));  // leaving saves nothing
 }
 

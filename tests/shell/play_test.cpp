@@ -1,5 +1,7 @@
 // Play resumes by `kamer` through the scene units; a room without one gets
 // the placeholder, which keeps the config screen and the erase working.
+#include <gmock/gmock.h>
+
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -69,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(Codes, Placeholder,
                          ::testing::Values(PlaceholderCase{1, 1, "songSlaapkamer"},
                                            PlaceholderCase{703, 7, "songCherry"},
                                            PlaceholderCase{4, 4, "songFuji"}));
+
+// The placeholder starts the song of the code it stands in for only where
+// that scene's entry does; elsewhere the song that plays goes on.
+TEST_F(ShellTest, ThePlaceholderStartsASongOnlyWhereTheEntryItStandsInForDoes) {
+    struct Case {
+        const char* entry;
+        std::function<void(game::Main&)> open;
+        int kamer;
+        const char* song;  // the song started; nullptr: none
+    };
+    const Case cases[] = {
+        {"a painting's first entry", [](game::Main& m) { m.enterScene(802); }, 802, "songFuji"},
+        {"a painting's reveal", [](game::Main& m) { m.enterScene(802, game::Main::Entry::Reveal); },
+         802, nullptr},
+        {"the return from a close-up view", [](game::Main& m) { m.returnFromView(703); }, 7,
+         nullptr},
+        {"the pattern maker",
+         [](game::Main& m) {
+             m.kamer = 9;
+             m.openPatternMaker();
+         },
+         9, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        launch();
+        ASSERT_NO_FATAL_FAILURE(toTitle());
+        ASSERT_NO_FATAL_FAILURE(playFromTitle());  // the placeholder of the bedroom
+        game().currentScene().tearDown(game().kamer);
+        clearAudio();
+        c.open(game());
+        EXPECT_EQ(game().sceneScherm->symbolName(), "placeholderscene");
+        EXPECT_EQ(game().kamer, c.kamer);
+        if (c.song) {
+            EXPECT_EQ(plays(), std::vector<std::string>{c.song});
+            continue;
+        }
+        EXPECT_TRUE(backend().audioLog().empty()) << "no song started, stopped or turned down";
+        EXPECT_THAT(backend().playingSounds(), testing::Contains("songSlaapkamer"));
+    }
+}
 
 TEST_F(ShellTest, ThePlaceholderCanBeErased) {
     launch();

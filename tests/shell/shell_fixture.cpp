@@ -24,7 +24,7 @@ constexpr const char* kTestRoom = R"([
 
 const plat::Library& library() {
     static const plat::Library lib = [] {
-        plat::Library l = plat::Library::loadDirectory(MH_ASSET_DIR);
+        plat::Library l = testgame::gameLibrary();
         l.addText(kTestRoom, "shell_fixture");
         return l;
     }();
@@ -66,17 +66,6 @@ void ShellTest::launch(plat::headless::Options options, std::vector<std::vector<
     host_ = std::make_unique<script::HeadlessHost>(library(), std::move(options), start);
 }
 
-void ShellTest::frames(int n) {
-    for (int i = 0; i < n; ++i) host_->frame();
-}
-
-void ShellTest::tap(plat::DisplayObject& obj) {
-    const plat::Shape b = obj.localBounds();
-    const plat::Point at = obj.localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
-    rt().pointerDown(at);
-    rt().pointerUp(at);
-}
-
 void ShellTest::tap(const plat::ClipPtr& root, const std::string& path) {
     ASSERT_TRUE(root) << path;
     tap(path.empty() ? *root : root->need(path));
@@ -108,21 +97,10 @@ void ShellTest::openConfig() {
     ASSERT_FALSE(game().fadeisthereconfig);
 }
 
-std::vector<std::string> ShellTest::plays() const {
-    std::vector<std::string> out;
-    for (const auto& e : host_->backend().audioLog())
-        if (e.kind == plat::headless::AudioEvent::Kind::Play) out.push_back(e.symbol);
-    return out;
-}
-
-bool ShellTest::stoppedAll() const {
+bool ShellTest::stoppedAll() {
     for (const auto& e : host_->backend().audioLog())
         if (e.kind == plat::headless::AudioEvent::Kind::StopAll) return true;
     return false;
-}
-
-std::optional<plat::Value> ShellTest::stored(const std::string& key) {
-    return rt().stores().open("tqstaat25")->get(key);
 }
 
 }  // namespace shelltest

@@ -6,13 +6,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/script/headless_host.h"
-#include "platform/headless/headless.h"
-#include "shell/main.h"
+#include "common/headless_game.h"
 
 namespace shelltest {
 
@@ -41,20 +39,18 @@ private:
     std::vector<int> codes_;
 };
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public testgame::Driver {
 protected:
     // Launches the game; `rooms` are registered as test rooms, each with its codes.
     void launch(plat::headless::Options options = {}, std::vector<std::vector<int>> rooms = {});
     void restart() { host_->restart(); }
 
-    game::Main& game() { return host_->game(); }
-    plat::Runtime& rt() { return host_->runtime(); }
-    plat::headless::Backend& backend() { return host_->backend(); }
+    game::Main& game() override { return host_->game(); }
+    plat::headless::Backend& backend() override { return host_->backend(); }
     TestRoom& room(std::size_t i) { return *rooms_.at(i); }
 
-    void frames(int n);
-    // Press and release at the centre of an object, through the hit-testing.
-    void tap(plat::DisplayObject& obj);
+    using Driver::tap;
+    // A tap at the centre of a path below `root` ("": root itself).
     void tap(const plat::ClipPtr& root, const std::string& path);
 
     // The phases of the shell, from a fresh launch.
@@ -63,13 +59,7 @@ protected:
     void playFromTitle();  // Play, and the fade-out to its end
     void openConfig();     // over the title or a scene, faded in
 
-    // Library symbols of the sounds played since the audio log was cleared.
-    std::vector<std::string> plays() const;
-    bool stoppedAll() const;  // a stopAll since the log was cleared
-    void clearAudio() { host_->backend().clearAudioLog(); }
-
-    // A stored value of the record as the device holds it.
-    std::optional<plat::Value> stored(const std::string& key);
+    bool stoppedAll();  // a stopAll since the audio log was cleared
 
 private:
     std::unique_ptr<script::HeadlessHost> host_;

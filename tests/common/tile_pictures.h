@@ -1,0 +1,27 @@
+// Reading the tile codes that pictures of tiles show: the hints' boards and
+// the pupil picture (assets/library/pupil.json).
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+#include "shell/mechanics/quarter_turn_tile.h"
+#include "shell/types.h"
+
+namespace testgame {
+
+// The codes of a picture's tiles, in order, read from their turns; -1 for a
+// turn that is no code.
+inline game::IntArray tileCodes(const plat::DisplayObject& picture) {
+    game::IntArray codes;
+    for (const auto& tile : picture.children())
+        codes.push_back(game::codeOfAngle(game::toInt(tile->rotation())).value_or(-1));
+    return codes;
+}
+
+// The pattern the pupil picture shows on its current frame.
+inline game::IntArray pupilCodes(const plat::Clip& pupil) {
+    return tileCodes(pupil.need("patroon" + std::to_string(pupil.currentFrame())));
+}
+
+}  // namespace testgame
