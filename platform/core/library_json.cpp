@@ -69,7 +69,8 @@ bool listed(Keys keys, std::string_view key) {
 }
 
 void checkKeys(const json& object, std::initializer_list<Keys> allowed, const Where& w) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(),
                                  [&](Keys keys) { return listed(keys, key); });
         if (!known) w.fail("unknown key '" + key + "'");

@@ -52,11 +52,11 @@ public:
     // The room's hotspot: `room` taken down at once, then enter().
     void openFrom(RoomScene& room);
     // The view's entry: `kamer`, the clip, the overlay buttons and the entry
-    // overlay in the spec's order, hints hidden, state and handlers (the
+    // overlay in the order its ViewSpec gives, hints hidden, state and handlers (the
     // back buttons among them), the checker last.
     void enter();
     // Back or a solution that leaves: the view taken down, `kamer` and the
-    // save as the spec says, then the room's return builder. False, and
+    // save as its ViewSpec says, then the room's return builder. False, and
     // nothing done, while the view is busy: an exit of the view's own (a
     // solution, a timed link) runs once `busy` no longer holds.
     bool leave();
