@@ -43,7 +43,7 @@ const Miniature kMiniatures[] = {
     {.container = "kaderr.kader", .tile = "p", .state = &Main::kaderrechtsarray},
 };
 
-RoomSpec spec() {
+RoomDef roomDef() {
     return {.code = 3,
             .symbol = assets::sym::badkamer,
             .song = &Main::theSongDowney,
@@ -53,8 +53,8 @@ RoomSpec spec() {
             .checker = "sceneBadkamerChecker"};
 }
 
-PanSpec pan() {
-    PanSpec p;
+PanDef pan() {
+    PanDef p;
     for (int n = kHallEnd; n <= kStairHallEnd; ++n) p.stops[n] = {stopView(n)};
     return p;
 }
@@ -88,7 +88,7 @@ HintRule::Dress showsPattern(std::string picture, Int Main::*chosen) {
 
 Bathroom::Bathroom(Main& main)
     : Scene(main),
-      room_(main, handlers_, spec(),
+      room_(main, handlers_, roomDef(),
             {.hideHints = [this] { hideHints(3); },
              .setUp = [this] { setUp(); },
              .nothingToHint = [this] { return m.painting2revealed; },

@@ -73,13 +73,13 @@ Light lightOf(const Main& m) { return {m.lichtaan, m.gordijn_toe, m.wekker_in, m
 
 // ---- clothes
 
-struct PieceDef {
+struct GarmentDef {
     Find find;
     Bedroom::Overlay overlay;
 };
 
-// By Bedroom::Piece.
-const PieceDef kPieces[] = {
+// By Bedroom::Garment.
+const GarmentDef kGarments[] = {
     {{&Main::slipfound, "hint4", {"slip"}}, Bedroom::Overlay::Slip},
     {{&Main::tshirtfound, "hint5", {"tshirt"}}, Bedroom::Overlay::Tshirt},
     {{&Main::schoen1found, "hint6", {"schoen1"}}, Bedroom::Overlay::Schoen},
@@ -89,10 +89,10 @@ const PieceDef kPieces[] = {
     {{&Main::schoen2found, "hint10", {"kast.schoen2"}}, Bedroom::Overlay::Schoen},
 };
 
-const PieceDef& pieceDef(Bedroom::Piece piece) { return kPieces[static_cast<int>(piece)]; }
+const GarmentDef& garmentDef(Bedroom::Garment garment) { return kGarments[static_cast<int>(garment)]; }
 
-// Each drawer body holds both pieces; each drawer shows only its own.
-const char* const kOtherDrawersPiece[] = {"ladekast.ladeboven.lade.kous2",
+// Each drawer body holds both garments; each drawer shows only its own.
+const char* const kOtherDrawersGarment[] = {"ladekast.ladeboven.lade.kous2",
                                           "ladekast.ladeonder.lade.broek"};
 
 // By Bedroom::Overlay.
@@ -120,7 +120,7 @@ const StepHint kStepHints[] = {
     {"hint12", &Main::painting1revealed, kClockView},
 };
 
-RoomSpec roomSpec() {
+RoomDef roomDef() {
     return {.code = 1,
             .symbol = assets::sym::slaapkamer,
             .song = &Main::theSongSlaapkamer,
@@ -136,14 +136,14 @@ RoomSpec roomSpec() {
 struct Bedroom::Drawer {
     const char* clip;  // the drawer clip, its own hotspot
     Bool Main::*closed;
-    Piece piece;
+    Garment garment;
 };
 
 namespace {
 
 const Bedroom::Drawer kDrawers[] = {
-    {"ladekast.ladeboven", &Main::ladeboventoe, Bedroom::Piece::Broek},
-    {"ladekast.ladeonder", &Main::ladeondertoe, Bedroom::Piece::Kous2},
+    {"ladekast.ladeboven", &Main::ladeboventoe, Bedroom::Garment::Broek},
+    {"ladekast.ladeonder", &Main::ladeondertoe, Bedroom::Garment::Kous2},
 };
 
 // Decor: with the light on, a sound and the clip played from frame 2.
@@ -164,7 +164,7 @@ const Decor kDecor[] = {
 
 Bedroom::Bedroom(Main& main)
     : Scene(main),
-      room_(main, handlers_, roomSpec(),
+      room_(main, handlers_, roomDef(),
             {.hideHints = [this] { hideHints(1); },
              .setUp = [this] { setUp(); },
              .nothingToHint = [this] { return m.painting1revealed; },
@@ -250,11 +250,11 @@ void Bedroom::setUp() {
 }
 
 void Bedroom::drawClothes() {
-    for (const PieceDef& piece : kPieces) {
-        if (!(m.*piece.find.flag)) continue;
-        for (const auto& art : piece.find.art) clip().need(art).setVisible(false);
+    for (const GarmentDef& garment : kGarments) {
+        if (!(m.*garment.find.flag)) continue;
+        for (const auto& art : garment.find.art) clip().need(art).setVisible(false);
     }
-    for (const char* art : kOtherDrawersPiece) clip().need(art).setVisible(false);
+    for (const char* art : kOtherDrawersGarment) clip().need(art).setVisible(false);
 }
 
 void Bedroom::drawDrawers() {
@@ -433,14 +433,14 @@ void Bedroom::silenceAlarm() {
 
 // ---- clothes, wardrobe and door
 
-void Bedroom::find(Piece piece) {
-    const PieceDef& def = pieceDef(piece);
+void Bedroom::find(Garment garment) {
+    const GarmentDef& def = garmentDef(garment);
     overlay(def.overlay).find(def.find);
 }
 
 bool Bedroom::allFound() const {
-    return std::all_of(std::begin(kPieces), std::end(kPieces),
-                       [this](const PieceDef& piece) { return m.*piece.find.flag; });
+    return std::all_of(std::begin(kGarments), std::end(kGarments),
+                       [this](const GarmentDef& garment) { return m.*garment.find.flag; });
 }
 
 void Bedroom::slaapkamerendtest() {
@@ -450,7 +450,7 @@ void Bedroom::slaapkamerendtest() {
 void Bedroom::onSlip() {
     if (!m.lichtaan) return;
     clip().need("button_slip").setVisible(false);
-    if (!m.slipfound) find(Piece::Slip);
+    if (!m.slipfound) find(Garment::Slip);
 }
 
 void Bedroom::onTshirt() {
@@ -458,14 +458,14 @@ void Bedroom::onTshirt() {
     if (m.tshirtfound)
         playSound(m, m.snd_tikstil);
     else
-        find(Piece::Tshirt);
+        find(Garment::Tshirt);
     clip().needClip("hanger").gotoAndPlay(2);
 }
 
 bool Bedroom::duvetMoves() const { return m.bedopen || m.schoen1found; }
 
 bool Bedroom::drawerMoves(const Drawer& drawer) const {
-    return m.*drawer.closed || m.*pieceDef(drawer.piece).find.flag;
+    return m.*drawer.closed || m.*garmentDef(drawer.garment).find.flag;
 }
 
 void Bedroom::onBed() {
@@ -474,7 +474,7 @@ void Bedroom::onBed() {
             m.bedopen = !m.bedopen;
             drawDuvet();
         } else {
-            find(Piece::Schoen1);
+            find(Garment::Schoen1);
         }
     }
     m.saveStaat();
@@ -488,7 +488,7 @@ void Bedroom::onDrawer(const Drawer& drawer) {
         closed = !closed;
         clip().needClip(drawer.clip).gotoAndPlay(closed ? "toe" : "open");
     } else {
-        find(drawer.piece);
+        find(drawer.garment);
     }
     m.saveStaat();
 }
@@ -499,13 +499,13 @@ void Bedroom::onKussen() {
         clip().needClip("kussen").gotoAndPlay(2);
         m.kussenteller = 1;
     } else if (!m.kous1found) {
-        find(Piece::Kous1);
+        find(Garment::Kous1);
     }
 }
 
 void Bedroom::onWardrobeOpen(int position) {
     if (position != 1 || m.schoen2found) return;
-    const PieceDef& shoe = pieceDef(Piece::Schoen2);
+    const GarmentDef& shoe = garmentDef(Garment::Schoen2);
     overlay(shoe.overlay).findAt(shoe.find, clip().need("button_kastdeur2").x());
 }
 

@@ -27,7 +27,7 @@ public:
     HintTable hints(int code) override;
 
     // The seven clothes.
-    enum class Piece { Slip, Tshirt, Schoen1, Broek, Kous2, Kous1, Schoen2 };
+    enum class Garment { Slip, Tshirt, Schoen1, Broek, Kous2, Kous1, Schoen2 };
     // The five overlay clips; the socks share one, and so do the shoes.
     enum class Overlay { Slip, Tshirt, Schoen, Broek, Kous };
     struct Drawer;
@@ -58,7 +58,7 @@ private:
     void silenceAlarm();
 
     // Whether a press moves the duvet or a drawer; one that does not finds
-    // the piece there, and a find never arms a swipe.
+    // the garment there, and a find never arms a swipe.
     bool duvetMoves() const;
     bool drawerMoves(const Drawer& drawer) const;
     void onSlip();
@@ -67,7 +67,7 @@ private:
     void onDrawer(const Drawer& drawer);
     void onKussen();
     void onWardrobeOpen(int position);
-    void find(Piece piece);
+    void find(Garment garment);
     bool allFound() const;
     void slaapkamerendtest();
 

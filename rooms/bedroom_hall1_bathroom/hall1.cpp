@@ -20,7 +20,7 @@ constexpr double kBedroomView = 560, kBathroomView = -560;
 
 const char* const kHints[] = {"hall.hint1", "hall.hint2", "hall.hint3"};
 
-RoomSpec spec() {
+RoomDef roomDef() {
     return {.code = 2,
             .symbol = assets::sym::hall1,
             .song = &Main::theSongHall1,
@@ -34,7 +34,7 @@ RoomSpec spec() {
 
 Hall1::Hall1(Main& main)
     : Scene(main),
-      room_(main, handlers_, spec(),
+      room_(main, handlers_, roomDef(),
             {.hideHints = [this] { hideHints(2); },
              .setUp = [this] { setUp(); },
              .nothingToHint = [this] { return m.paintingsreached; },

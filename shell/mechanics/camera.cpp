@@ -13,10 +13,10 @@ double glideToward(double position, Int target, int glide) {
     return position;
 }
 
-void cameraStep(Main& m, plat::DisplayObject& clip, const CameraSpec& spec) {
-    clip.setX(glideToward(clip.x(), m.doelx, spec.glide));
-    if (spec.vertical) clip.setY(glideToward(clip.y(), m.doely, spec.glide));
-    if (spec.ends) clampTarget(m, *spec.ends);
+void cameraStep(Main& m, plat::DisplayObject& clip, const CameraDef& camera) {
+    clip.setX(glideToward(clip.x(), m.doelx, camera.glide));
+    if (camera.vertical) clip.setY(glideToward(clip.y(), m.doely, camera.glide));
+    if (camera.ends) clampTarget(m, *camera.ends);
 }
 
 void clampTarget(Main& m, const EndStops& ends) {

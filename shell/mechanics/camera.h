@@ -21,7 +21,7 @@ struct EndStops {
 // How far a target may lie beyond an end stop before the clamp sets it back.
 inline constexpr double kEndStopSlack = 100;
 
-struct CameraSpec {
+struct CameraDef {
     int glide = 8;                   // the clip covers 1/glide of the remaining way a frame
     bool vertical = false;           // y glides as well, after x (the stair hall)
     std::optional<EndStops> ends{};  // none: no clamp
@@ -34,7 +34,7 @@ double glideToward(double position, Int target, int glide);
 // The camera step and then the clamp of the target, in this order, so that a
 // target far beyond an end draws the clip one frame outward before it is set
 // back.
-void cameraStep(Main& m, plat::DisplayObject& clip, const CameraSpec& spec);
+void cameraStep(Main& m, plat::DisplayObject& clip, const CameraDef& camera);
 void clampTarget(Main& m, const EndStops& ends);
 
 }  // namespace game

@@ -13,8 +13,8 @@ const plat::HandlerKey kBackKey = "back";
 
 }  // namespace
 
-CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewSpec spec, ViewHooks hooks)
-    : m_(m), scope_(scope), spec_(std::move(spec)), hooks_(std::move(hooks)) {}
+CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks)
+    : m_(m), scope_(scope), def_(std::move(def)), hooks_(std::move(hooks)) {}
 
 void CloseUpView::openFrom(RoomScene& room) {
     room.takeDown();
@@ -22,25 +22,25 @@ void CloseUpView::openFrom(RoomScene& room) {
 }
 
 void CloseUpView::enter() {
-    m_.kamer = spec_.code;
-    plat::Clip& clip = buildSceneClip(m_, spec_.symbol, {spec_.offset, 0});
+    m_.kamer = def_.code;
+    plat::Clip& clip = buildSceneClip(m_, def_.symbol, {def_.offset, 0});
     clip_ = m_.sceneScherm;
-    if (spec_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
+    if (def_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
     m_.initGui();
     if (hooks_.nothingToHint && hooks_.nothingToHint()) m_.hideGui2();
     if (hooks_.hideHints) hooks_.hideHints();
-    if (spec_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
+    if (def_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
     if (hooks_.setUp) hooks_.setUp();
-    for (const auto& path : spec_.backButtons)
+    for (const auto& path : def_.backButtons)
         scope_.press(clip.need(path), kBackKey, [this](const plat::PointerEvent&) { leave(); });
-    scope_.frame(spec_.checker, [this] { checker(); });
+    scope_.frame(def_.checker, [this] { checker(); });
 }
 
 bool CloseUpView::leave() {
     if (refused()) return false;
     takeDown();
-    if (spec_.exit.kamer) m_.kamer = *spec_.exit.kamer;
-    if (spec_.exit.saves) m_.saveStaat();
+    if (def_.exit.kamer) m_.kamer = *def_.exit.kamer;
+    if (def_.exit.saves) m_.saveStaat();
     if (hooks_.returnTo) hooks_.returnTo();
     return true;
 }

@@ -26,7 +26,7 @@ struct ViewExit {
     bool saves = false;
 };
 
-struct ViewSpec {
+struct ViewDef {
     Int code = 0;          // `kamer` while the view is shown
     std::string symbol{};  // the view's clip
     double offset = 0;     // the clip's view offset (the painting views)
@@ -47,16 +47,16 @@ struct ViewHooks {
 
 class CloseUpView {
 public:
-    CloseUpView(Main& m, HandlerScope& scope, ViewSpec spec, ViewHooks hooks);
+    CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks);
 
     // The room's hotspot: `room` taken down at once, then enter().
     void openFrom(RoomScene& room);
     // The view's entry: `kamer`, the clip, the overlay buttons and the entry
-    // overlay in the order its ViewSpec gives, hints hidden, state and handlers (the
+    // overlay in the order its ViewDef gives, hints hidden, state and handlers (the
     // back buttons among them), the checker last.
     void enter();
     // Back or a solution that leaves: the view taken down, `kamer` and the
-    // save as its ViewSpec says, then the room's return builder. False, and
+    // save as its ViewDef says, then the room's return builder. False, and
     // nothing done, while the view is busy: an exit of the view's own (a
     // solution, a timed link) runs once `busy` no longer holds.
     bool leave();
@@ -72,7 +72,7 @@ private:
 
     Main& m_;
     HandlerScope& scope_;
-    ViewSpec spec_;
+    ViewDef def_;
     ViewHooks hooks_;
     std::weak_ptr<plat::Clip> clip_;
 };

@@ -23,7 +23,7 @@ plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art
     };
 }
 
-ViewStops::ViewStops(Main& m, PanSpec spec) : m_(m), spec_(std::move(spec)) {}
+ViewStops::ViewStops(Main& m, PanDef def) : m_(m), def_(std::move(def)) {}
 
 void ViewStops::registerHotspots(HandlerScope& scope, plat::DisplayObject& scene,
                                  const std::vector<Hotspot>& hotspots) {
@@ -53,11 +53,11 @@ void ViewStops::registerHotspots(HandlerScope& scope, plat::DisplayObject& scene
 void ViewStops::arm(const plat::PointerEvent& e) {
     m_.ba1state = true;
     m_.muisx1 = toInt(e.stage.x);
-    if (spec_.vertical) m_.muisy1 = toInt(e.stage.y);
+    if (def_.vertical) m_.muisy1 = toInt(e.stage.y);
 }
 
 void ViewStops::stop(int n, const plat::PointerEvent& e) {
-    if (m_.ba1state && (!spec_.gate || spec_.gate())) {
+    if (m_.ba1state && (!def_.gate || def_.gate())) {
         m_.muisx2 = toInt(e.stage.x);
         const Int moved = m_.muisx2 - m_.muisx1;
         if (moved > m_.swipeafstand)
@@ -73,24 +73,24 @@ void ViewStops::stop(int n, const plat::PointerEvent& e) {
 
 void ViewStops::swipe(int direction) {
     if (direction != -1 && direction != 1) return;
-    if (spec_.swipe == SwipeRule::Step) {
+    if (def_.swipe == SwipeRule::Step) {
         m_.doelx = toInt(m_.doelx - direction * kSwipeStep * m_.scalefactor);
         return;
     }
     // Along the stops: from the stop the target stands on to its neighbour.
-    const auto on = std::find_if(spec_.stops.begin(), spec_.stops.end(), [&](const auto& stop) {
+    const auto on = std::find_if(def_.stops.begin(), def_.stops.end(), [&](const auto& stop) {
         return m_.doelx == viewTargetX(m_, stop.second.x);
     });
-    if (on == spec_.stops.end()) return;
-    if (direction == 1 && std::next(on) != spec_.stops.end()) centre(std::next(on)->first);
-    if (direction == -1 && on != spec_.stops.begin()) centre(std::prev(on)->first);
+    if (on == def_.stops.end()) return;
+    if (direction == 1 && std::next(on) != def_.stops.end()) centre(std::next(on)->first);
+    if (direction == -1 && on != def_.stops.begin()) centre(std::prev(on)->first);
 }
 
 void ViewStops::centre(int n) {
-    const auto stop = spec_.stops.find(n);
-    if (stop == spec_.stops.end()) return;
+    const auto stop = def_.stops.find(n);
+    if (stop == def_.stops.end()) return;
     m_.doelx = viewTargetX(m_, stop->second.x);
-    if (spec_.vertical) m_.doely = viewTargetY(m_, stop->second.y);
+    if (def_.vertical) m_.doely = viewTargetY(m_, stop->second.y);
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ enum class SwipeRule { Step, AlongStops };
 
 inline constexpr double kSwipeStep = 400;
 
-struct PanSpec {
+struct PanDef {
     std::map<int, ViewPoint> stops{};  // by number: stop<x><N>
     SwipeRule swipe = SwipeRule::Step;
     bool vertical = false;         // stops set `doely`, arming keeps `muisy1` (the stair hall)
@@ -52,7 +52,7 @@ plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art
 
 class ViewStops {
 public:
-    ViewStops(Main& m, PanSpec spec);
+    ViewStops(Main& m, PanDef def);
 
     // Registers the press and release handlers of every hotspot on `scene`.
     void registerHotspots(HandlerScope& scope, plat::DisplayObject& scene,
@@ -70,7 +70,7 @@ public:
 
 private:
     Main& m_;
-    PanSpec spec_;
+    PanDef def_;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "shell/handlers.h"
 #include "shell/main.h"
-#include "shell/mechanics/piece_number.h"
+#include "shell/mechanics/name_number.h"
 #include "shell/mechanics/sound.h"
 
 namespace game {
@@ -96,8 +96,8 @@ void QuarterTurnTiles::setUp(plat::DisplayObject& scene, HandlerScope& scope) {
 void QuarterTurnTiles::press(std::size_t grid, const plat::DisplayObject& pressed) {
     if (config_.everyPress) config_.everyPress();
     if (config_.refused && config_.refused()) return;
-    const TileGrid& spec = config_.grids[grid];
-    auto number = pieceNumber(pressed.name(), spec.hit.empty() ? spec.tile : spec.hit);
+    const TileGrid& def = config_.grids[grid];
+    auto number = numberInName(pressed.name(), def.hit.empty() ? def.tile : def.hit);
     if (!number) return;
     if (config_.pressSound) playSound(m_, m_.*config_.pressSound);
     m_.klikbut = *number;

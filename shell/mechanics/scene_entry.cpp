@@ -6,24 +6,24 @@
 
 namespace game {
 
-RoomScene::RoomScene(Main& m, HandlerScope& scope, RoomSpec spec, RoomHooks hooks)
-    : m_(m), scope_(scope), spec_(std::move(spec)), hooks_(std::move(hooks)) {}
+RoomScene::RoomScene(Main& m, HandlerScope& scope, RoomDef def, RoomHooks hooks)
+    : m_(m), scope_(scope), def_(std::move(def)), hooks_(std::move(hooks)) {}
 
-void RoomScene::enter() { build(spec_.first); }
+void RoomScene::enter() { build(def_.first); }
 
-void RoomScene::enterReturn() { build(spec_.back.value_or(spec_.first)); }
+void RoomScene::enterReturn() { build(def_.back.value_or(def_.first)); }
 
 void RoomScene::build(const Entry& entry) {
-    if (spec_.song) m_.startSceneSong(m_.*spec_.song);
-    buildSceneClip(m_, spec_.symbol, entry.start);
+    if (def_.song) m_.startSceneSong(m_.*def_.song);
+    buildSceneClip(m_, def_.symbol, entry.start);
     clip_ = m_.sceneScherm;
     m_.doelx = viewTargetX(m_, entry.target.x);
-    if (spec_.camera.vertical) m_.doely = viewTargetY(m_, entry.target.y);
+    if (def_.camera.vertical) m_.doely = viewTargetY(m_, entry.target.y);
     init();
 }
 
 void RoomScene::enterFromView(double k, const std::function<void()>& prepare) {
-    buildSceneClip(m_, spec_.symbol, {k, 0});
+    buildSceneClip(m_, def_.symbol, {k, 0});
     clip_ = m_.sceneScherm;
     m_.doelx = viewTargetX(m_, k);
     if (prepare) prepare();
@@ -32,15 +32,15 @@ void RoomScene::enterFromView(double k, const std::function<void()>& prepare) {
 
 void RoomScene::init() {
     m_.ba1state = false;
-    m_.kamer = spec_.code;
+    m_.kamer = def_.code;
     if (hooks_.hideHints) hooks_.hideHints();
-    if (spec_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
-    if (!spec_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
+    if (def_.overlay == OverlayLayer::BelowGui) addFadeOverlay(m_, kFadeBlack, 1);
+    if (!def_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
     m_.initGui();
     if (hooks_.nothingToHint && hooks_.nothingToHint()) m_.hideGui2();
-    if (spec_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
-    if (spec_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
-    scope_.frame(spec_.checker, [this] { checker(); });
+    if (def_.setUpAfterGui && hooks_.setUp) hooks_.setUp();
+    if (def_.overlay == OverlayLayer::AboveGui) addFadeOverlay(m_, kFadeBlack, 1);
+    scope_.frame(def_.checker, [this] { checker(); });
 }
 
 void RoomScene::checker() {
@@ -53,11 +53,11 @@ void RoomScene::checker() {
         hooks_.beforeCamera();
         if (m_.sceneScherm != clip) return;
     }
-    cameraStep(m_, *clip, spec_.camera);
+    cameraStep(m_, *clip, def_.camera);
     if (hooks_.afterCamera) hooks_.afterCamera();
 }
 
-void RoomScene::stopChecker() { scope_.removeFrame(spec_.checker); }
+void RoomScene::stopChecker() { scope_.removeFrame(def_.checker); }
 
 void RoomScene::takeDown() { takeDownScene(m_, scope_); }
 

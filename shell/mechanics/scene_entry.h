@@ -2,7 +2,7 @@
 // returns from a close-up view, its set-up with the black entry overlay and
 // the overlay buttons, and its per-frame checker (pause test, fade-in,
 // camera, the room's own work). A room's unit gives its own values in a
-// RoomSpec and its own steps as hooks; everything else is done here.
+// RoomDef and its own steps as hooks; everything else is done here.
 #pragma once
 
 #include <functional>
@@ -33,13 +33,13 @@ struct Entry {
 // it is gone).
 enum class OverlayLayer { BelowGui, AboveGui };
 
-struct RoomSpec {
+struct RoomDef {
     Int code = 0;                          // `kamer` while the room is shown
     std::string symbol{};                  // the scene clip's library symbol
     plat::SoundPtr Main::*song = nullptr;  // started by both builders
     Entry first{};
     std::optional<Entry> back{};  // the return builder; none: it enters as the first
-    CameraSpec camera{};
+    CameraDef camera{};
     OverlayLayer overlay = OverlayLayer::BelowGui;
     bool setUpAfterGui = false;  // the state is drawn once the buttons exist
     std::string checker{};       // the per-frame checker's name
@@ -56,7 +56,7 @@ struct RoomHooks {
 class RoomScene {
 public:
     // `scope` holds every handler the room registers, its checker included.
-    RoomScene(Main& m, HandlerScope& scope, RoomSpec spec, RoomHooks hooks);
+    RoomScene(Main& m, HandlerScope& scope, RoomDef def, RoomHooks hooks);
 
     // initScene<X> and initScene<X>Return: the song from its beginning, a
     // new clip at the entry's start, the target set, then init().
@@ -76,7 +76,7 @@ public:
 
     Main& main() const { return m_; }
     HandlerScope& scope() const { return scope_; }
-    const RoomSpec& spec() const { return spec_; }
+    const RoomDef& def() const { return def_; }
 
 private:
     void build(const Entry& entry);
@@ -87,7 +87,7 @@ private:
 
     Main& m_;
     HandlerScope& scope_;
-    RoomSpec spec_;
+    RoomDef def_;
     RoomHooks hooks_;
     std::weak_ptr<plat::Clip> clip_;
 };

@@ -108,12 +108,12 @@ TEST_F(BedroomClothes, TheBedClosesThenGivesShoe1ThenFoldsAndClosesInTurn) {
     EXPECT_EQ(g.plays("sndFounditem"), 1);
 }
 
-TEST(BedroomDrawers, ADrawerOpensThenGivesItsPieceThenClosesAndOpensInTurn) {
+TEST(BedroomDrawers, ADrawerOpensThenGivesItsGarmentThenClosesAndOpensInTurn) {
     struct Drawer {
         const char* clip;
         game::Bool Main::*closed;
         game::Bool Main::*found;
-        const char* piece;
+        const char* garment;
         const char* overlay;
         const char* hint;
         const char* closedKey;
@@ -143,7 +143,7 @@ TEST(BedroomDrawers, ADrawerOpensThenGivesItsPieceThenClosesAndOpensInTurn) {
         g.at(d.hint).setVisible(true);
         EXPECT_FALSE(tapArms(g, d.clip, -600));
         EXPECT_TRUE(m.*d.found);
-        EXPECT_FALSE(g.visible(std::string(d.clip) + "." + d.piece));
+        EXPECT_FALSE(g.visible(std::string(d.clip) + "." + d.garment));
         EXPECT_FALSE(g.visible(d.hint));
         EXPECT_TRUE(g.visible(d.overlay));
         EXPECT_EQ(g.plays("sndDrawer"), 1);

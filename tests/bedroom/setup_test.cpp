@@ -12,12 +12,12 @@ namespace {
 
 using game::Main;
 
-struct Piece {
+struct Garment {
     game::Bool Main::*found;
     const char* art;
 };
 
-const Piece kPieces[] = {
+const Garment kGarments[] = {
     {&Main::slipfound, "slip"},
     {&Main::tshirtfound, "tshirt"},
     {&Main::schoen1found, "schoen1"},
@@ -28,7 +28,7 @@ const Piece kPieces[] = {
 };
 
 void findAll(Main& m) {
-    for (const Piece& p : kPieces) m.*p.found = true;
+    for (const Garment& p : kGarments) m.*p.found = true;
 }
 
 TEST(BedroomSetUp, ANewGameOpensDarkAtTheClockWithoutAGlide) {
@@ -76,15 +76,15 @@ TEST(BedroomSetUp, PlayResumesByTheDoneFlag) {
     }
 }
 
-TEST(BedroomSetUp, EachFoundPieceIsDrawnFound) {
-    for (const Piece& found : kPieces) {
+TEST(BedroomSetUp, EachFoundGarmentIsDrawnFound) {
+    for (const Garment& found : kGarments) {
         SCOPED_TRACE(found.art);
         Game g;
         Main& m = *g.m;
         m.*found.found = true;
         g.enter();
-        for (const Piece& p : kPieces) EXPECT_EQ(g.visible(p.art), &p != &found) << p.art;
-        // Each drawer shows only its own piece.
+        for (const Garment& p : kGarments) EXPECT_EQ(g.visible(p.art), &p != &found) << p.art;
+        // Each drawer shows only its own garment.
         EXPECT_FALSE(g.visible("ladekast.ladeboven.lade.kous2"));
         EXPECT_FALSE(g.visible("ladekast.ladeonder.lade.broek"));
         EXPECT_TRUE(g.visible("deurtoe"));

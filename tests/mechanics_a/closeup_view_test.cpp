@@ -17,7 +17,7 @@ struct RoomAndView {
                          game::OverlayLayer layer = game::OverlayLayer::AboveGui) {
         view = std::make_unique<game::CloseUpView>(
             *g.m, room->handlers(),
-            game::ViewSpec{.code = 301,
+            game::ViewDef{.code = 301,
                            .symbol = "fx_view",
                            .overlay = layer,
                            .checker = "sceneFxViewChecker",

@@ -22,9 +22,9 @@ game::Lock hall1Lock() {
 // Room 2 with its door `deur` to room 3, by default locked by `hall1done`.
 struct TwoRooms {
     TwoRooms() {
-        game::RoomSpec bSpec = fixture::hallSpec(3, "sceneFxBChecker");
-        bSpec.song = &game::Main::theSongDowney;
-        b = g.room(bSpec);
+        game::RoomDef bDef = fixture::hallDef(3, "sceneFxBChecker");
+        bDef.song = &game::Main::theSongDowney;
+        b = g.room(bDef);
         setDoor(toRoom3(), hall1Lock());
         a->hotspots = {
             {.path = "deur",

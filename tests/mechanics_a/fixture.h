@@ -46,9 +46,9 @@ using testgame::Screen;
 // hotspots and may hook its frame steps.
 class Room : public game::Scene {
 public:
-    Room(game::Main& main, game::RoomSpec spec, game::PanSpec pan)
+    Room(game::Main& main, game::RoomDef def, game::PanDef pan)
         : Scene(main),
-          room(main, handlers_, std::move(spec),
+          room(main, handlers_, std::move(def),
                {.hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
                 .setUp = [this] { setUp(); },
                 .nothingToHint = [this] { return nothingToHint; },
@@ -56,7 +56,7 @@ public:
                 .afterCamera = [this] { run(afterCamera); }}),
           stops(main, std::move(pan)) {}
 
-    std::vector<int> codes() const override { return {room.spec().code}; }
+    std::vector<int> codes() const override { return {room.def().code}; }
     void enter() override { room.enter(); }
     void enterReturn() override { room.enterReturn(); }
     void tearDown(int) override { room.takeDown(); }
@@ -82,7 +82,7 @@ private:
 
 // The first-hall-like room of most tests: view stops 1, 3 and 5 at +560, 0
 // and -560, the same end stops, entered at +560 gliding to +360.
-inline game::RoomSpec hallSpec(int code = 2, const char* checker = "sceneFxChecker") {
+inline game::RoomDef hallDef(int code = 2, const char* checker = "sceneFxChecker") {
     return {.code = code,
             .symbol = "fx_room",
             .song = &game::Main::theSongHall1,
@@ -92,15 +92,15 @@ inline game::RoomSpec hallSpec(int code = 2, const char* checker = "sceneFxCheck
             .checker = checker};
 }
 
-inline game::PanSpec hallPan() { return {.stops = {{1, {560}}, {3, {0}}, {5, {-560}}}}; }
+inline game::PanDef hallPan() { return {.stops = {{1, {560}}, {3, {0}}, {5, {-560}}}}; }
 
 // The game object on the art above.
 class Game : public testgame::Game {
 public:
     explicit Game(Screen screen = {}) : testgame::Game(screen, library()) {}
 
-    std::unique_ptr<Room> room(game::RoomSpec spec = hallSpec(), game::PanSpec pan = hallPan()) {
-        return std::make_unique<Room>(*m, std::move(spec), std::move(pan));
+    std::unique_ptr<Room> room(game::RoomDef def = hallDef(), game::PanDef pan = hallPan()) {
+        return std::make_unique<Room>(*m, std::move(def), std::move(pan));
     }
 
 private:

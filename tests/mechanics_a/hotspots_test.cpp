@@ -1,10 +1,10 @@
-// Hotspot kinds, view stops, swipe and piece numbers on the stand-in room.
+// Hotspot kinds, view stops, swipe and garment numbers on the stand-in room.
 #include "shell/mechanics/hotspots.h"
 
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "shell/mechanics/piece_number.h"
+#include "shell/mechanics/name_number.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ using game::HotspotKind;
 // A room on a 999-wide screen (s = 1, swipeafstand 50) with a strip calling
 // stop 3, a swipe-capable plant calling stop 1 and a press-only picture.
 struct HotspotRoom {
-    explicit HotspotRoom(game::PanSpec pan = fixture::hallPan())
-        : room(g.room(fixture::hallSpec(), pan)) {
+    explicit HotspotRoom(game::PanDef pan = fixture::hallPan())
+        : room(g.room(fixture::hallDef(), pan)) {
         room->hotspots = {
             {.path = "button_achter1", .kind = HotspotKind::Strip, .stop = 3},
             {.path = "button_plant",
@@ -83,7 +83,7 @@ TEST(ViewStops, APressThatDoesNotArmLeavesTheCameraAlone) {
 
 TEST(ViewStops, TheGateLetsAReleaseOnlyDisarm) {
     bool lightHasBeenOn = false;
-    game::PanSpec pan = fixture::hallPan();
+    game::PanDef pan = fixture::hallPan();
     pan.gate = [&] { return lightHasBeenOn; };
     HotspotRoom r(pan);
     r.g.tap("button_achter1");
@@ -153,7 +153,7 @@ TEST(ViewStops, StairHallArmingKeepsTheVerticalPointer) {
     EXPECT_EQ(g.m->muisy1, 20);
 }
 
-TEST(PieceNumber, ReadsTheDigitsBehindThePrefixAndRejectsWhatDoesNotFit) {
+TEST(NumberInName, ReadsTheDigitsBehindThePrefixAndRejectsWhatDoesNotFit) {
     struct Case {
         const char* name;
         const char* prefix;
@@ -179,7 +179,7 @@ TEST(PieceNumber, ReadsTheDigitsBehindThePrefixAndRejectsWhatDoesNotFit) {
         {"p99999999999", "p", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::pieceNumber(c.name, c.prefix), c.number) << c.name << " / " << c.prefix;
+        EXPECT_EQ(game::numberInName(c.name, c.prefix), c.number) << c.name << " / " << c.prefix;
 }
 
 }  // namespace

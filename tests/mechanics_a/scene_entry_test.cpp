@@ -99,19 +99,19 @@ TEST(SceneEntry, ReturnEntryStartsAtTheFarEndAndCutsTowardZero) {
 }
 
 // The stair hall: both axes, 1/16 a frame, x before y, no clamp.
-game::RoomSpec stairSpec() {
-    game::RoomSpec spec = fixture::hallSpec(4);
-    spec.first = {{580, 0}, {380, 0}};
-    spec.back = game::Entry{{-2205, -2295}, {-2005, -2295}};
-    spec.camera = {.glide = 16, .vertical = true, .ends = std::nullopt};
-    return spec;
+game::RoomDef stairDef() {
+    game::RoomDef def = fixture::hallDef(4);
+    def.first = {{580, 0}, {380, 0}};
+    def.back = game::Entry{{-2205, -2295}, {-2005, -2295}};
+    def.camera = {.glide = 16, .vertical = true, .ends = std::nullopt};
+    return def;
 }
 
 TEST(SceneEntry, StairHallGlidesOnBothAxesWithoutClamp) {
     for (auto [screen, x, y] : {std::tuple{Screen{1792, 828}, -1870, -2753},
                                 std::tuple{Screen{1334, 750}, -1839, -2493}}) {
         Game g(screen);
-        auto room = g.room(stairSpec());
+        auto room = g.room(stairDef());
         room->enterReturn();
         plat::Clip& clip = *g.m->sceneScherm;
         EXPECT_EQ(g.m->doelx, x);
@@ -133,9 +133,9 @@ TEST(SceneEntry, StairHallGlidesOnBothAxesWithoutClamp) {
 
 TEST(SceneEntry, EntryAtItsTargetDoesNotGlide) {
     Game g;
-    game::RoomSpec spec = fixture::hallSpec(1);
-    spec.first = {{-100}, {-100}};
-    auto room = g.room(spec);
+    game::RoomDef def = fixture::hallDef(1);
+    def.first = {{-100}, {-100}};
+    auto room = g.room(def);
     room->enter();
     EXPECT_NEAR(g.m->sceneScherm->x(), g.m->doelx, 1);
     g.frames(1);  // the target's cut fraction, in one frame
@@ -174,9 +174,9 @@ TEST(SceneEntry, FadeInRemovesTheOverlayBelowATenthAndPauseFreezesEverything) {
 TEST(SceneEntry, OverlayLayerDecidesWhetherTheButtonsTakePressesDuringTheFade) {
     for (auto layer : {game::OverlayLayer::BelowGui, game::OverlayLayer::AboveGui}) {
         Game g;
-        game::RoomSpec spec = fixture::hallSpec();
-        spec.overlay = layer;
-        auto room = g.room(spec);
+        game::RoomDef def = fixture::hallDef();
+        def.overlay = layer;
+        auto room = g.room(def);
         room->enter();
         const plat::Point config = g.m->spr_buttonconfig->localToGlobal({0, 0});
         const bool buttonOnTop = g.rt().hitTest(config) != g.m->fadescherm.get();
@@ -187,9 +187,9 @@ TEST(SceneEntry, OverlayLayerDecidesWhetherTheButtonsTakePressesDuringTheFade) {
 TEST(SceneEntry, SetUpRunsBeforeOrAfterTheOverlayButtons) {
     for (bool afterGui : {false, true}) {
         Game g;
-        game::RoomSpec spec = fixture::hallSpec();
-        spec.setUpAfterGui = afterGui;
-        auto room = g.room(spec);
+        game::RoomDef def = fixture::hallDef();
+        def.setUpAfterGui = afterGui;
+        auto room = g.room(def);
         bool buttonsThere = false;
         room->onSetUp = [&] { buttonsThere = g.m->spr_buttonhint != nullptr; };
         room->enter();

@@ -1,10 +1,10 @@
-#include "shell/mechanics/piece_number.h"
+#include "shell/mechanics/name_number.h"
 
 #include <charconv>
 
 namespace game {
 
-std::optional<int> pieceNumber(std::string_view name, std::string_view prefix) {
+std::optional<int> numberInName(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix)) return std::nullopt;
     const std::string_view digits = name.substr(prefix.size());
     if (digits.empty() || digits.front() < '1' || digits.front() > '9') return std::nullopt;
