@@ -17,7 +17,7 @@
 #include "app/script/headless_host.h"
 #include "app/script/launch.h"
 #include "app/script/player.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "platform/headless/headless.h"
 #include "platform/library.h"
 #ifdef MH_HAVE_DESKTOP
@@ -29,13 +29,10 @@ namespace {
 struct CommandLine {
     bool headless = false;
     std::string script;
-    std::string store;
-    int width = 1280, height = 592;
-    uint64_t seed = 1;
+    plat::LaunchOptions launch;
     bool fullscreen = false;
     std::optional<std::pair<uint64_t, std::string>> screenshot;
     std::string assets = MH_ASSET_DIR;
-    plat::Settings settings;
 };
 
 // "WxH", each side from 1 to 16384 pixels.
@@ -51,20 +48,18 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
-plat::headless::Options headlessOptions(const CommandLine& cl) {
-    plat::headless::Options o;
-    o.width = cl.width;
-    o.height = cl.height;
-    o.storeDir = cl.store;
-    o.seed = cl.seed;
-    o.settings = cl.settings;
+// A backend's options with the launch options of the command line.
+template <class Options>
+Options launchedWith(const CommandLine& cl) {
+    Options o;
+    static_cast<plat::LaunchOptions&>(o) = cl.launch;
     return o;
 }
 
 int playScriptHeadless(const plat::Library& library, const CommandLine& cl,
                        const std::filesystem::path& file) {
     script::Script s = script::loadScript(file);
-    script::HeadlessHost host(library, headlessOptions(cl));
+    script::HeadlessHost host(library, launchedWith<plat::headless::Options>(cl));
     script::Player player(std::move(s), host, std::cout);
     return script::playHeadless(player, host);
 }
@@ -76,7 +71,7 @@ int playWalkthrough(const plat::Library& library, const CommandLine& cl) {
     const std::filesystem::path walkthrough = MH_WALKTHROUGH_SCRIPT;
     if (std::filesystem::exists(walkthrough)) return playScriptHeadless(library, cl, walkthrough);
     constexpr int kSeconds = 5;
-    script::HeadlessHost host(library, headlessOptions(cl));
+    script::HeadlessHost host(library, launchedWith<plat::headless::Options>(cl));
     for (int i = 0; i < kSeconds * plat::kFrameRate && !host.runtime().exited(); ++i) host.frame();
     std::cout << "played " << host.runtime().frameCount() << " frames headless\n";
     return 0;
@@ -121,19 +116,14 @@ plat::desktop::Next nextOf(script::Player::Step step) {
 // The window; with a script, the script feeds every input between frames and
 // plays on a fresh temporary store unless --store names one.
 int runWindow(const plat::Library& library, const CommandLine& cl) {
-    plat::desktop::Options o;
-    o.width = cl.width;
-    o.height = cl.height;
+    auto o = launchedWith<plat::desktop::Options>(cl);
     o.fullscreen = cl.fullscreen;
-    o.storeDir = cl.store;
-    o.seed = cl.seed;
-    o.settings = cl.settings;
     o.scripted = !cl.script.empty();
     if (cl.screenshot) {
         o.screenshotAfter = cl.screenshot->first;
         o.screenshotFile = cl.screenshot->second;
     }
-    std::optional<script::TempFolder> tempStore;
+    std::optional<plat::TempFolder> tempStore;
     if (o.scripted && o.storeDir.empty()) o.storeDir = tempStore.emplace().path();
 
     WindowHost host;
@@ -180,24 +170,24 @@ int main(int argc, char** argv) {
     CLI::App app{"morninghouse: a puzzle game, one room of the house at a time"};
     auto* headless = app.add_flag("--headless", cl.headless, "Run without a window");
     app.add_option("--script", cl.script, "Play this script")->check(CLI::ExistingFile);
-    app.add_option("--store", cl.store, "Folder of the saved game");
+    app.add_option("--store", cl.launch.storeDir, "Folder of the saved game");
     app.add_option_function<std::string>(
         "--size",
         [&](const std::string& s) {
-            if (!parseSize(s, cl.width, cl.height))
+            if (!parseSize(s, cl.launch.width, cl.launch.height))
                 throw CLI::ValidationError("--size", "expected WxH, such as 1280x592");
         },
         "Screen size in pixels, WxH (default 1280x592)");
-    app.add_option("--seed", cl.seed, "Seed of the game's random source")->capture_default_str();
+    app.add_option("--seed", cl.launch.seed, "Seed of the game's random source")->capture_default_str();
     app.add_flag("--fullscreen", cl.fullscreen, "Fill the desktop")->excludes(headless);
     app.add_option("--screenshot-after", cl.screenshot,
                    "Save the window as PNG after frame N, then stop")
         ->type_name("N FILE")
         ->excludes(headless);
     app.add_option("--assets", cl.assets, "Folder of the art library")->capture_default_str();
-    app.add_option("--privacy-url", cl.settings.privacyUrl, "Address of the privacy page")
+    app.add_option("--privacy-url", cl.launch.settings.privacyUrl, "Address of the privacy page")
         ->capture_default_str();
-    app.add_option("--link-url", cl.settings.linkUrl, "Address of the maker's page")
+    app.add_option("--link-url", cl.launch.settings.linkUrl, "Address of the maker's page")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -98,7 +98,7 @@ private:
 
     int code_;
     std::vector<plat::Value> saved_;  // the record's fields after the load
-    script::TempFolder folder_;
+    plat::TempFolder folder_;
     std::optional<script::HeadlessHost> host_;
     std::weak_ptr<plat::Clip> clip_;
 };

@@ -7,7 +7,7 @@
 
 #include "app/script/headless_host.h"
 #include "app/script/launch.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "bench/bench.h"
 #ifdef MH_BENCH_WINDOW
 #include "platform/desktop/desktop.h"
@@ -31,7 +31,7 @@ bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPL
 void window(benchmark::State& state) {
     if (!haveDisplay()) return state.SkipWithError("no display (DISPLAY, WAYLAND_DISPLAY)");
     for (auto _ : state) {
-        script::TempFolder store;
+        plat::TempFolder store;
         std::unique_ptr<game::Main> game;
         int frames = 0;
         plat::desktop::Options options;

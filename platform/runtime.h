@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,14 @@ struct KeyEvent {
     Key key = Key::Other;
     bool consumed = false;
     void consume() { consumed = true; }
+};
+
+// What every backend is launched with; each backend's Options add their own.
+struct LaunchOptions {
+    int width = 1280, height = 592;  // full-screen size, or the window's
+    std::filesystem::path storeDir;  // the saved game's folder; empty: the backend's default
+    uint64_t seed = 1;
+    Settings settings;
 };
 
 struct Services {

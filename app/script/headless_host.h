@@ -9,7 +9,7 @@
 #include "app/script/host.h"
 #include "app/script/launch.h"
 #include "app/script/player.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "platform/headless/headless.h"
 
 namespace script {
@@ -42,7 +42,7 @@ private:
     const plat::Library& library_;
     plat::headless::Options options_;
     Launch launch_;
-    std::optional<TempFolder> tempStore_;
+    std::optional<plat::TempFolder> tempStore_;
     // Declared in this order so that the game goes before its runtime.
     std::unique_ptr<plat::headless::Backend> backend_;
     std::unique_ptr<game::Main> game_;

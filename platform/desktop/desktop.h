@@ -12,12 +12,10 @@
 
 namespace plat::desktop {
 
-struct Options {
-    int width = 1280, height = 592;  // the window, which is the stage
-    bool fullscreen = false;         // instead: the desktop's size, longer side as width
-    std::filesystem::path storeDir;  // empty: the user's data folder
-    uint64_t seed = 1;
-    Settings settings;
+// The size is the window's, which is the stage; an empty storeDir: the
+// user's data folder.
+struct Options : LaunchOptions {
+    bool fullscreen = false;  // instead of the size: the desktop's, longer side as width
     // Save the window as PNG after the Nth frame event of the run, counted
     // across restarts (0: before the first), then stop.
     std::optional<uint64_t> screenshotAfter;

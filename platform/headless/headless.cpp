@@ -1,11 +1,5 @@
 #include "platform/headless/headless.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <stdexcept>
-#include <system_error>
-
 #include "platform/headless/recording_audio.h"
 #include "platform/store/sqlite_store.h"
 
@@ -23,14 +17,6 @@ private:
 
 namespace {
 
-std::filesystem::path makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morninghouse-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder: " +
-                                 std::string(std::strerror(errno)));
-    return pattern;
-}
-
 ScreenInfo screenOf(const Options& o) {
     return {o.width, o.height, o.metricsWidth, o.metricsHeight, o.immersiveAvailable};
 }
@@ -38,8 +24,7 @@ ScreenInfo screenOf(const Options& o) {
 }  // namespace
 
 Backend::Backend(const Library& library, Options options)
-    : storeDir_(options.storeDir.empty() ? makeTempDir() : options.storeDir),
-      ownsStoreDir_(options.storeDir.empty()),
+    : storeDir_(options.storeDir.empty() ? tempStore_.emplace().path() : options.storeDir),
       audio_(std::make_unique<RecordingAudio>(
           [this] { return runtime_ ? runtime_->frameCount() : 0; })),
       browser_(std::make_unique<RecordingBrowser>()),
@@ -53,10 +38,6 @@ Backend::Backend(const Library& library, Options options)
 Backend::~Backend() {
     runtime_.reset();
     stores_.reset();
-    if (ownsStoreDir_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(storeDir_, ignored);
-    }
 }
 
 const std::vector<AudioEvent>& Backend::audioLog() const { return audio_->log(); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/temp_folder.h"
 
 namespace plat::headless {
 
@@ -27,16 +28,13 @@ struct AudioEvent {
 class RecordingAudio;
 class RecordingBrowser;
 
-struct Options {
-    int width = 1280, height = 592;          // full-screen size
+// An empty storeDir: a fresh temporary folder, removed at the end.
+struct Options : LaunchOptions {
     std::optional<int> metricsWidth, metricsHeight;
     bool immersiveAvailable = true;
-    std::filesystem::path storeDir;          // empty: a fresh temporary folder, removed at the end
     // A provider of the caller's in place of the SQLite store in storeDir
     // (e.g. one that watches each commit); it must outlive the backend.
     StoreProvider* stores = nullptr;
-    uint64_t seed = 1;
-    Settings settings;
 };
 
 class Backend {
@@ -57,8 +55,8 @@ public:
     const std::filesystem::path& storeDir() const { return storeDir_; }
 
 private:
+    std::optional<TempFolder> tempStore_;  // the store's folder when none was given
     std::filesystem::path storeDir_;
-    bool ownsStoreDir_ = false;
     std::unique_ptr<RecordingAudio> audio_;
     std::unique_ptr<RecordingBrowser> browser_;
     std::unique_ptr<StoreProvider> stores_;

@@ -18,7 +18,7 @@
 #include "platform/desktop/art.h"
 #include "platform/desktop/png_image.h"
 #include "shell/main.h"
-#include "store/temp_dir.h"
+#include "platform/temp_folder.h"
 
 extern char** environ;
 
@@ -108,7 +108,7 @@ TEST_P(GameWindow, ShowsTheClipsWhereTheHeadlessGameHasThem) {
     ASSERT_EQ(script::playHeadless(player, host), 0) << report.str();
     const uint64_t frames = host.runtime().frameCount();
 
-    test::TempDir dir;
+    plat::TempFolder dir;
     const fs::path png = dir.path() / "shot.png";
     // The X11 and D-Bus libraries keep allocations to the end, which a
     // sanitizer build would read as the game's leaks; the window code's own

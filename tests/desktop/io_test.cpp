@@ -8,16 +8,16 @@
 
 #include "platform/desktop/browser.h"
 #include "platform/desktop/png_image.h"
-#include "store/temp_dir.h"
+#include "platform/temp_folder.h"
 
 using namespace plat::desktop;
-using test::TempDir;
+using plat::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(Png, KeepsEveryPixelAndReportsWhatCannotBeWritten) {
-    TempDir dir;
+    TempFolder dir;
     Image image{3, 2, {}};
     for (int i = 0; i < 6; ++i)
         image.rgba.insert(image.rgba.end(), {uint8_t(40 * i), uint8_t(255 - i), 7, 255});
@@ -43,7 +43,7 @@ bool allReaped(SpawnBrowser& browser) {
 }
 
 TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
-    TempDir dir;
+    TempFolder dir;
     const fs::path opener = dir.path() / "opener";
     const fs::path out = dir.path() / "args";
     std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
@@ -62,7 +62,7 @@ TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
 }
 
 TEST(Browser, AnOpenerThatCannotStartIsIgnored) {
-    TempDir dir;
+    TempFolder dir;
     SpawnBrowser browser((dir.path() / "no-such-opener").string());
     browser.open("https://example.org");
     EXPECT_TRUE(allReaped(browser));

@@ -12,7 +12,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/painter.h"
 #include "platform/desktop/png_image.h"
-#include "store/temp_dir.h"
+#include "platform/temp_folder.h"
 
 using namespace plat;
 using namespace plat::desktop;
@@ -85,7 +85,7 @@ protected:
         return image ? *image : Image{};
     }
 
-    test::TempDir dir;
+    plat::TempFolder dir;
     Library library;
     Options options;
 };

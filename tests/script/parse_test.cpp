@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/script/script.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "shell/main.h"
 
 namespace {
@@ -143,7 +143,7 @@ protected:
     }
     std::filesystem::path at(const std::string& name) const { return dir_.path() / name; }
 
-    script::TempFolder dir_;
+    plat::TempFolder dir_;
 };
 
 TEST_F(ScriptFiles, IncludesReadRelativeToTheIncludingFile) {

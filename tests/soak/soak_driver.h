@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/script/headless_host.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "soak/invariants.h"
 
 namespace soak {
@@ -110,7 +110,7 @@ private:
     const plat::Library& library_;
     const Start start_;
     const uint64_t seed_;
-    script::TempFolder store_;
+    plat::TempFolder store_;
     std::optional<script::HeadlessHost> host_;
     std::mt19937_64 rng_;
     long long frame_ = 0, limit_ = 0;

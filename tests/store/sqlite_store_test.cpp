@@ -14,7 +14,7 @@
 #include <random>
 #include <thread>
 
-#include "temp_dir.h"
+#include "platform/temp_folder.h"
 
 namespace fs = std::filesystem;
 using plat::Null;
@@ -50,7 +50,7 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 class StoreTest : public ::testing::Test {
 protected:
-    test::TempDir dir;
+    plat::TempFolder dir;
     SqliteStoreProvider provider{dir.path()};
 
     std::unique_ptr<plat::Store> reopen(const std::string& name = "s") {

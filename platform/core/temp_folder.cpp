@@ -1,11 +1,11 @@
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-namespace script {
+namespace plat {
 
 TempFolder::TempFolder() {
     std::string templ = (std::filesystem::temp_directory_path() / "morninghouse-XXXXXX").string();
@@ -19,4 +19,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace script
+}  // namespace plat

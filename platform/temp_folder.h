@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace script {
+namespace plat {
 
 class TempFolder {
 public:
@@ -17,4 +17,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace script
+}  // namespace plat
