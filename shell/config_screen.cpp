@@ -88,15 +88,11 @@ void ConfigScreen::onConfigMusicClickEvent() {
     if (m.musicon) {
         m.stopSong();
         m.rt.audio().stopAll();
-        m.musicon = false;
-        showSetting("bal_music", false);
-        m.saveStaat();
-    } else {
-        m.musicon = true;
-        showSetting("bal_music", true);
-        m.saveStaat();
-        m.activateCorrectSong();
     }
+    m.musicon = !m.musicon;
+    showSetting("bal_music", m.musicon);
+    m.saveStaat();
+    m.activateCorrectSong();  // nothing while music is off
 }
 
 void ConfigScreen::onConfigSoundClickEvent() {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services.h"
 #include "shell/types.h"
 
 namespace game {
@@ -24,5 +25,10 @@ struct FieldInfo {
 // the working fields.
 const std::vector<FieldInfo>& fieldTable();
 const FieldInfo* findField(const std::string& name);
+
+// A field of the game as a stored value of its own type.
+plat::Value fieldValue(const Main& m, const FieldPtr& field);
+// Sets a field from a value of its own type.
+void setField(Main& m, const FieldPtr& field, const plat::Value& value);
 
 }  // namespace game

@@ -49,6 +49,11 @@ const RoomCode* findRoomCode(int code) {
 
 bool isRoomCode(int code) { return findRoomCode(code) != nullptr; }
 
+int resumeRoomOf(int code) {
+    const RoomCode* room = findRoomCode(code);
+    return room ? room->resumeRoom : code;
+}
+
 std::span<const RoomCode> roomCodes() { return kRoomCodes; }
 
 }  // namespace game

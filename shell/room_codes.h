@@ -19,6 +19,8 @@ struct RoomCode {
 // nullptr for a code the game does not have.
 const RoomCode* findRoomCode(int code);
 bool isRoomCode(int code);
+// The room in which `code` resumes; a code the game does not have stands for itself.
+int resumeRoomOf(int code);
 // Every room code of the game.
 std::span<const RoomCode> roomCodes();
 

@@ -31,8 +31,7 @@ Scene& Main::currentScene() {
 }
 
 void Main::resumeGame() {
-    const RoomCode* saved = findRoomCode(kamer);
-    const int room = saved ? saved->resumeRoom : kamer;
+    const int room = resumeRoomOf(kamer);
     Scene* scene = sceneFor(room);
     if (!scene)
         placeholder_.open(room);
@@ -56,8 +55,7 @@ void Main::enterScene(int code, Entry entry) {
 }
 
 void Main::returnFromView(int viewCode) {
-    const RoomCode* view = findRoomCode(viewCode);
-    const int room = view ? view->resumeRoom : viewCode;
+    const int room = resumeRoomOf(viewCode);
     if (Scene* scene = sceneFor(room))
         scene->enterFromView(viewCode);
     else

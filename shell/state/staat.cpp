@@ -8,19 +8,12 @@
 #include <utility>
 
 #include "shell/main.h"
+#include "shell/room_codes.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kStoreName = "tqstaat25";
-
-constexpr Int kRoomCodes[] = {
-    1, 2, 3, 301, 302, 303, 304, 305,  // bedroom, first hall, bathroom and its views
-    4, 5, 501, 502, 503, 504,          // stair hall, kitchen and its views
-    6, 7, 701, 702, 703, 704,          // second hall, living room and its views
-    8, 801, 802, 803, 804,             // third hall and its paintings
-    9, 10,                             // end scene, end carpet
-};
 
 constexpr Domain range(Int lo, Int hi) { return {.lo = lo, .hi = hi}; }
 constexpr Domain kTurns = range(0, 3);        // quarter-turn codes of a tile
@@ -31,7 +24,7 @@ constexpr Domain kSequence3 = {.digits = 3};
 // number arrays need finite entries.
 const std::vector<std::pair<FieldPtr, Domain>>& domains() {
     static const std::vector<std::pair<FieldPtr, Domain>> table = {
-        {&Main::kamer, {.only = kRoomCodes}},
+        {&Main::kamer, {.only = isRoomCode}},
         // bedroom wardrobe: the open compartment of each track, 1 left to 3 right
         {&Main::kastopening, range(1, 3)},
         {&Main::kastopening2, range(1, 3)},
@@ -128,17 +121,6 @@ size_t lengthOf(const T& v) {
         return 0;
 }
 
-plat::Value fieldValue(const Main& m, const FieldPtr& field) {
-    return std::visit(
-        [&](auto f) { return plat::Value(std::in_place_type<FieldType<decltype(f)>>, m.*f); },
-        field);
-}
-
-// `value` holds the field's type.
-void setField(Main& m, const FieldPtr& field, const plat::Value& value) {
-    std::visit([&](auto f) { m.*f = std::get<FieldType<decltype(f)>>(value); }, field);
-}
-
 bool isSetting(const StaatKey& key) {
     return key.field == FieldPtr(&Main::soundon) || key.field == FieldPtr(&Main::musicon);
 }
@@ -154,7 +136,7 @@ plat::Store* openStore(Main& m) {
 }  // namespace
 
 bool Domain::allows(Int v) const {
-    if (!only.empty()) return std::ranges::find(only, v) != only.end();
+    if (only) return only(v);
     return lo <= v && v <= hi;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <span>
 #include <vector>
 
 #include "platform/services.h"
@@ -18,7 +17,7 @@ namespace game {
 struct Domain {
     Int lo = std::numeric_limits<Int>::min();  // an int, and every entry of an int array
     Int hi = std::numeric_limits<Int>::max();
-    std::span<const Int> only = {};  // when not empty: the only ints allowed
+    bool (*only)(Int) = nullptr;  // when set: whether an int is allowed
     bool distinct = false;           // int arrays: no value twice
     size_t digits = 0;               // strings: at most this many characters, each a digit
 

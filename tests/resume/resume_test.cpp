@@ -32,7 +32,7 @@ public:
     script::HeadlessHost& host() { return *host_; }
 
 private:
-    script::TempFolder folder_;
+    plat::TempFolder folder_;
     std::optional<script::HeadlessHost> host_;
 };
 
@@ -73,7 +73,7 @@ std::string playEntersTheRoom(script::HeadlessHost& host, const SavePoint& point
 
 // A save point of a record written by hand, as the game's own are caught.
 SavePoint savedByHand(const std::vector<std::pair<std::string, plat::Value>>& values) {
-    script::TempFolder folder;
+    plat::TempFolder folder;
     harness::RecordingStores stores(folder.path(), "by-hand");
     auto store = stores.open(harness::kStoreName);
     for (const auto& [key, value] : values) store->set(key, value);

@@ -21,7 +21,7 @@
 #include "app/script/headless_host.h"
 #include "app/script/player.h"
 #include "app/script/script.h"
-#include "app/script/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "platform/store/sqlite_store.h"
 #include "shell/main.h"
 #include "shell/state/staat.h"
@@ -132,7 +132,7 @@ struct ScriptRun {
 };
 
 inline ScriptRun playScript(const plat::Library& library, const std::filesystem::path& file) {
-    script::TempFolder folder;
+    plat::TempFolder folder;
     RecordingStores stores(folder.path(), file.filename().string());
     plat::headless::Options options;
     options.storeDir = folder.path();
@@ -162,20 +162,8 @@ inline void writeStoreFile(const std::filesystem::path& dir, const SavePoint& po
         << point.file;
 }
 
-// A field of the game as a stored value of its own type.
-inline plat::Value fieldValue(const game::Main& m, const game::FieldPtr& field) {
-    return std::visit(
-        [&](auto f) {
-            using T = std::remove_cvref_t<decltype(m.*f)>;
-            return plat::Value(std::in_place_type<T>, m.*f);
-        },
-        field);
-}
-
-// Sets a field from a value of its own type.
-inline void setField(game::Main& m, const game::FieldPtr& field, const plat::Value& value) {
-    std::visit([&](auto f) { m.*f = std::get<std::remove_cvref_t<decltype(m.*f)>>(value); }, field);
-}
+using game::fieldValue;
+using game::setField;
 
 namespace detail {
 

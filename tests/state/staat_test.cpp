@@ -13,7 +13,8 @@
 #include "platform/headless/headless.h"
 #include "platform/store/sqlite_store.h"
 #include "shell/main.h"
-#include "store/temp_dir.h"
+#include "shell/room_codes.h"
+#include "platform/temp_folder.h"
 
 namespace {
 
@@ -90,17 +91,9 @@ struct Game {
 
 // ---- fields by key
 
-Value fieldOf(const Main& m, const StaatKey& key) {
-    return std::visit(
-        [&](auto f) {
-            return Value(std::in_place_type<std::remove_cvref_t<decltype(m.*f)>>, m.*f);
-        },
-        key.field);
-}
+Value fieldOf(const Main& m, const StaatKey& key) { return game::fieldValue(m, key.field); }
 
-void setFieldOf(Main& m, const StaatKey& key, const Value& v) {
-    std::visit([&](auto f) { m.*f = std::get<std::remove_cvref_t<decltype(m.*f)>>(v); }, key.field);
-}
+void setFieldOf(Main& m, const StaatKey& key, const Value& v) { game::setField(m, key.field, v); }
 
 const StaatKey& key(const std::string& name) {
     for (const auto& k : staatKeys())
@@ -111,9 +104,10 @@ const StaatKey& key(const std::string& name) {
 // The next value the domain allows after v, wrapping around: a one-to-one map,
 // so an array of distinct entries stays distinct.
 int32_t nextAllowed(const game::Domain& d, int32_t v) {
-    if (!d.only.empty()) {
-        auto it = std::ranges::find(d.only, v);
-        return it == d.only.end() || it + 1 == d.only.end() ? d.only.front() : *(it + 1);
+    if (d.only) {  // the room codes
+        auto codes = game::roomCodes();
+        auto it = std::ranges::find(codes, v, &game::RoomCode::code);
+        return it == codes.end() || it + 1 == codes.end() ? codes.front().code : (it + 1)->code;
     }
     return v >= d.hi ? d.lo : v + 1;
 }
@@ -376,7 +370,7 @@ TEST_F(StaatTest, EraseWritesDefaultsButTheSettingsAndChangesNoField) {
 // ---- on a real SQLite file
 
 TEST(StaatOnDisk, SaveThenReloadGivesEveryFieldEqual) {
-    test::TempDir dir;
+    plat::TempFolder dir;
     plat::Library library;
     plat::headless::Options options;
     options.storeDir = dir.path();
@@ -405,7 +399,7 @@ TEST(StaatOnDisk, SaveThenReloadGivesEveryFieldEqual) {
 }
 
 TEST(StaatOnDisk, EraseResetsWhenTheStoreCannotBeWritten) {
-    test::TempDir dir;
+    plat::TempFolder dir;
     std::ofstream(dir.path() / "file");  // a folder that is a plain file
     plat::store::SqliteStoreProvider stores(dir.path() / "file");
     Game game(stores);
