@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "assets/symbols.h"
+#include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "shell/main.h"
 #include "shell/mechanics/quarter_turn_tile.h"
 #include "shell/mechanics/scene_clip.h"
@@ -74,13 +75,10 @@ void hide(plat::Clip& clip, std::initializer_list<const char*> paths) {
     for (const char* path : paths) clip.need(path).setVisible(false);
 }
 
-// A pupil picture of a hint stopped at the pattern chosen for its frame; a
-// number that is no frame of the picture leaves it as drawn.
+// A pupil picture of a hint stopped at the pattern chosen for its frame.
 HintRule::Dress showsPattern(std::string picture, Int Main::*chosen) {
     return [picture = std::move(picture), chosen](const Main& m, plat::Clip& hint) {
-        plat::Clip& patterns = hint.needClip(picture);
-        const Int frame = m.*chosen;
-        if (frame >= 1 && frame <= patterns.totalFrames()) patterns.gotoAndStop(frame);
+        showPupilPattern(hint.needClip(picture), m.*chosen);
     };
 }
 

@@ -23,12 +23,6 @@ Int firstNotShown(const IntArray& frame, Int except) {
     return kPupilCount;
 }
 
-// The pupil at the frame of its pattern; a stored selector that names no
-// pattern leaves the picture as it stands.
-void showPupil(plat::Clip& pupil, Int pattern) {
-    if (pupilPattern(pattern)) pupil.gotoAndStop(pattern);
-}
-
 }  // namespace
 
 Pupils choosePupils(const IntArray& kaderlinks, const IntArray& kaderrechts) {
@@ -56,8 +50,8 @@ void MirrorDetail::setUp() {
         // Saved at once, so that a restart cannot choose other pupils than these.
         m.saveStaat();
     }
-    showPupil(m.sceneScherm->needClip("pupill"), m.pupilgekozenl);
-    showPupil(m.sceneScherm->needClip("pupilr"), m.pupilgekozenr);
+    showPupilPattern(m.sceneScherm->needClip("pupill"), m.pupilgekozenl);
+    showPupilPattern(m.sceneScherm->needClip("pupilr"), m.pupilgekozenr);
 }
 
 }  // namespace game

@@ -46,6 +46,10 @@ const IntArray* pupilPattern(Int number) {
     return &kPupilPatterns[number - 1];
 }
 
+void showPupilPattern(plat::Clip& picture, Int number) {
+    if (pupilPattern(number)) picture.gotoAndStop(number);
+}
+
 PupilFrame::PupilFrame(Main& main, Side side)
     : Scene(main),
       row_(rowOf(side)),
@@ -77,9 +81,7 @@ void PupilFrame::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisib
 HintTable PupilFrame::hints(int /*code*/) {
     return HintTable({HintRule("hint1").dress([this](const Main& main, plat::Clip& hint) {
         hint.need("pijl").setVisible(false);
-        // A selector that names no pattern leaves the picture as it stands.
-        if (pupilPattern(main.*row_.selector))
-            hint.needClip(row_.pupil).gotoAndStop(main.*row_.selector);
+        showPupilPattern(hint.needClip(row_.pupil), main.*row_.selector);
     })});
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/display.h"
 #include "shell/mechanics/closeup_view.h"
 #include "shell/mechanics/quarter_turn_tile.h"
 #include "shell/scene.h"
@@ -15,6 +16,9 @@ namespace game {
 // The three pupil patterns (1 to 3) as a frame's tile codes, tile N at
 // index N - 1; nullptr for any other number.
 const IntArray* pupilPattern(Int number);
+// The pupil picture stopped at the frame of pattern `number`; a number that
+// names no pattern leaves the picture as it stands.
+void showPupilPattern(plat::Clip& picture, Int number);
 
 class PupilFrame : public Scene {
 public:

@@ -102,7 +102,6 @@ void QuarterTurnTiles::press(std::size_t grid, const plat::DisplayObject& presse
     if (config_.pressSound) playSound(m_, m_.*config_.pressSound);
     m_.klikbut = *number;
     queue(grid, *number);
-    if (config_.accepted) config_.accepted();
 }
 
 void QuarterTurnTiles::queue(std::size_t grid, int number, int turns) {

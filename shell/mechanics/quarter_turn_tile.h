@@ -53,7 +53,6 @@ struct QuarterTurnConfig {
     plat::SoundPtr Main::*pressSound = nullptr;
     std::function<void()> everyPress{};  // every press, before the refusal
     std::function<bool()> refused{};     // the press queues nothing
-    std::function<void()> accepted{};    // after a press has queued its turn
     std::function<bool()> runs{};        // tested before each tile of a step
     std::function<void()> settled{};     // the puzzle's test, after each settle
 };
