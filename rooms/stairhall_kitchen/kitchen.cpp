@@ -186,7 +186,9 @@ Kitchen::Kitchen(Main& main)
                     .closedArt = {"deurtoe", "deurklink"},
                     .openArt = {"deur_hall2"},
                     .pan = kOpenDoorView,
-                    .saves = false}),
+                    .saves = false,
+                    .opensAfter = 60,
+                    .countdown = &Main::keukensolvedtel}),
       chain_(main, handlers_, stops_, toHall2_, [this](int code) { openView(code); }) {}
 
 void Kitchen::enterFromView(int viewCode) {
@@ -320,10 +322,10 @@ void Kitchen::drawItems(plat::Clip& clip) {
     if (!m.bokaaloptafel) show(clip, {"bokaaloptafel"}, false);
     if (!m.melkoptafel) show(clip, {"melkoptafel"}, false);
     if (m.bokaaloptafel) show(clip, {"bokaal"}, false);
+    toHall2_.draw();
     if (m.keukensolved) {
         clip.needClip("bokaaloptafel").gotoAndStop(2);
         clip.needClip("toaster.toast").gotoAndStop(1);
-        toHall2_.draw();
     } else {
         show(clip, {"deur_hall2"}, false);
     }

@@ -37,9 +37,9 @@ public:
 
     std::vector<int> codes() const override { return {kCode}; }
     // initSceneKeuken, from the stair hall.
-    void enter() override { room_.enter(); }
+    void enter(int) override { room_.enter(); }
     // initSceneKeukenReturn, from the second hall.
-    void enterReturn() override { room_.enterReturn(); }
+    void enterReturn(int) override { room_.enterReturn(); }
     bool done() const override { return m.keukensolved; }
     // initKeukenFromKader, initKeukenFromKast1, initKeukenFromKast2,
     // initKeukenFromKast3, with the unlock cascade after a solution.
@@ -47,6 +47,8 @@ public:
     // keukenHidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;
+    // The chain's timers and moving flags at rest.
+    void resetWorking() override { chain_.resetTimers(); }
 
 private:
     // initKeuken's own steps: the frame picture, the state rules, the

@@ -17,10 +17,9 @@ namespace {
 constexpr int kFrameView = 501, kBowlsView = 502, kCupsView = 503, kCupDialsView = 504;
 
 // Frames each timer runs: the toast into the toaster and out of it, the
-// toaster's lever, the espresso maker, a cup to the maker and to the table,
-// and the door to the second hall coming open after the meal.
+// toaster's lever, the espresso maker, a cup to the maker and to the table.
 constexpr Int kToastIn = 26, kToastOut = 22, kLever = 150, kBrew = 60, kCupToMaker = 11,
-              kCupToTable = 15, kDoorOpens = 60;
+              kCupToTable = 15;
 
 // The glass behind the drawer unit's door, once taken.
 constexpr int kGlassTaken = 11;
@@ -90,7 +89,7 @@ void BreakfastChain::step() {
     if (m_.espressotel > 0 && --m_.espressotel == 0) m_.espressomoving = false;
     if (m_.tastel > 0 && --m_.tastel == 0) m_.tassenmoving = false;
     // The breakfast eaten a while ago: the door's art opens, with its pan and no save.
-    if (m_.keukensolvedtel > 0 && --m_.keukensolvedtel == 0) toHall2_.unlock();
+    toHall2_.step();
 }
 
 void BreakfastChain::takeHint(const std::string& hint) {
@@ -363,8 +362,7 @@ void BreakfastChain::onMeal(const plat::PointerEvent& e) {
         }
         playSound(m_, m_.snd_muncher);
         clip().needClip("happer").gotoAndPlay(2);
-        m_.keukensolved = true;
-        m_.keukensolvedtel = kDoorOpens;
+        toHall2_.unlock();  // open at once; its art opens later
         takeHint("hint14");
         return m_.saveStaat();
     }
