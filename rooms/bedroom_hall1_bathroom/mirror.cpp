@@ -32,8 +32,6 @@ constexpr std::array<Feature, kFaceSlots> kFeatures = {{
 // The face art that dims with the features.
 constexpr std::array<const char*, 3> kFaceArt = {"gelaat", "neus", "neusvoor"};
 
-constexpr std::array<const char*, 3> kHints = {"hint1", "hint2", "hint3"};
-
 // Quarter turns the solve queues on each pattern tile, by `kastrichtingR`,
 // for the odd and the even rows of six tiles.
 constexpr int kRowLength = 6;
@@ -81,24 +79,15 @@ bool faceIsRight(const IntArray& g) {
 }
 
 Mirror::Mirror(Main& main)
-    : Scene(main),
-      pattern_(main,
+    : TileView(main,
+               {.code = kSpiegel, .symbol = assets::sym::spiegel, .checker = "sceneSpiegelChecker"},
                {.grids = {{.tile = "p", .count = kPatternTiles, .state = &Main::spiegelarray}},
                 .ease = &Main::tweenarrayOut,
-                .settled = [this] { onPatternSettled(); }}),
-      view_(main, handlers_,
-            {.code = kSpiegel, .symbol = assets::sym::spiegel, .checker = "sceneSpiegelChecker"},
-            {.hideHints = [this] { hideHints(kSpiegel); },
-             .nothingToHint =
-                 [this] { return m.spiegelsolved && !glassesHint(m) && !paintingHint(m); },
-             .setUp = [this] { setUp(); },
-             .step = [this] { pattern_.step(); },
-             .busy = [this] { return pattern_.turning(); },
-             .returnTo = [this] { m.returnFromView(kSpiegel); }}) {}
-
-void Mirror::hideHints(int /*code*/) {
-    for (const char* hint : kHints) m.sceneScherm->need(hint).setVisible(false);
-}
+                .settled = [this] { onPatternSettled(); }},
+               {.nothingToHint =
+                    [this] { return m.spiegelsolved && !glassesHint(m) && !paintingHint(m); },
+                .setUp = [this] { setUp(); },
+                .busy = [this] { return tiles_.turning(); }}) {}
 
 HintTable Mirror::hints(int /*code*/) {
     return HintTable({HintRule("hint1").when([](const Main& g) { return !g.spiegelsolved; }),
@@ -109,7 +98,6 @@ void Mirror::setUp() {
     if (m.spiegelsolved) m.gelaat = {0, 1, 2, 3, 4, 5};
     zetGelaat();
     drawGlasses();
-    pattern_.setUp(*m.sceneScherm, handlers_);
     for (Int code = 0; code < kFaceSlots; ++code)
         if (draggable(code)) registerDrag(code);
     if (m.spiegelsolved && !m.brilfound)
@@ -145,7 +133,7 @@ void Mirror::drawClue() {
     clue.setVisible(m.paintingsreached);
     if (!m.paintingsreached) return;
     handlers_.press(clue, "onSpiegelBackClickEvent",
-                    [this](const plat::PointerEvent&) { view_.leave(); });
+                    [this](const plat::PointerEvent&) { view().leave(); });
     clip.need("wangl").setVisible(false);
     clip.need("wangr").setVisible(false);
 }
@@ -159,9 +147,9 @@ void Mirror::armGlasses() {
 
 void Mirror::onSpiegelbrilClickEvent() {
     if (m.brilfound && !m.badkamerdone)
-        view_.leaveTo([this] { m.enterScene(kSpiegeldetail); });
+        view().leaveTo([this] { m.enterScene(kSpiegeldetail); });
     else
-        view_.leave();
+        view().leave();
 }
 
 void Mirror::dragStart(Int code) {
@@ -232,7 +220,7 @@ void Mirror::testGelaat() {
     m.hideGui2();
     armGlasses();
     for (int tile = 1; tile <= kPatternTiles; ++tile)
-        pattern_.queue(0, tile, boardTurns(m.kastrichtingR, tile));
+        tiles_.queue(0, tile, boardTurns(m.kastrichtingR, tile));
     m.saveStaat();
 }
 
@@ -245,7 +233,7 @@ void Mirror::hidepattern() {
 // it: the solve's save holds the tiles' start states.
 void Mirror::onPatternSettled() {
     for (plat::DisplayObject* part : faceParts()) part->setAlpha(part->alpha() - kDimPerSettle);
-    if (!pattern_.turning()) m.saveStaat();
+    if (!tiles_.turning()) m.saveStaat();
 }
 
 std::vector<plat::DisplayObject*> Mirror::faceParts() const {

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "shell/mechanics/closeup_view.h"
-#include "shell/mechanics/quarter_turn_tile.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 #include "shell/types.h"
 
 namespace game {
@@ -28,15 +26,11 @@ inline constexpr int kPatternTiles = 30;
 // Every feature on its home slot; the cheeks (codes 3 and 4) in either order.
 bool faceIsRight(const IntArray& gelaat);
 
-class Mirror : public Scene {
+// initSpiegel, from the bathroom's mirror.
+class Mirror : public TileView {
 public:
     explicit Mirror(Main& m);
 
-    std::vector<int> codes() const override { return {kSpiegel}; }
-    // initSpiegel
-    void enter(int) override { view_.enter(); }
-    // spiegelHidehints
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
@@ -60,9 +54,6 @@ private:
     void onPatternSettled();
     // The face art and the six features: the nine parts that dim.
     std::vector<plat::DisplayObject*> faceParts() const;
-
-    QuarterTurnTiles pattern_;
-    CloseUpView view_;
 };
 
 }  // namespace game
