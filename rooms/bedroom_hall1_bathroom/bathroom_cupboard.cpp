@@ -53,7 +53,7 @@ BathroomCupboard::BathroomCupboard(Main& main)
 
 HintTable BathroomCupboard::hints(int /*code*/) {
     return HintTable({HintRule("hint1").dress([](const Main& main, plat::Clip& hint) {
-        if (main.kastrichtingR) hint.gotoAndStop(2);
+        hint.gotoAndStop(main.kastrichtingR ? 2 : 1);
     })});
 }
 

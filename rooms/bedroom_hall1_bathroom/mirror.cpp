@@ -41,9 +41,15 @@ constexpr std::array<std::array<TurnRow, 2>, 2> kBoardTurns = {{
     {{{0, 1, 1, 0, 0, 1}, {3, 2, 2, 3, 3, 2}}},  // the 0/2 board
 }};
 
-int boardTurns(bool kastrichtingR, int tile) {
+// The board those turns give from the start pattern, likewise.
+constexpr std::array<std::array<TurnRow, 2>, 2> kBoards = {{
+    {{{3, 1, 3, 1, 3, 1}, {1, 3, 1, 3, 1, 3}}},
+    {{{0, 2, 0, 2, 0, 2}, {2, 0, 2, 0, 2, 0}}},
+}};
+
+int ofBoard(const std::array<std::array<TurnRow, 2>, 2>& table, bool kastrichtingR, int tile) {
     const int i = tile - 1;
-    return kBoardTurns[kastrichtingR][(i / kRowLength) % 2][i % kRowLength];
+    return table[kastrichtingR][(i / kRowLength) % 2][i % kRowLength];
 }
 
 constexpr double kSolvedAlpha = 0.5;
@@ -88,6 +94,13 @@ Mirror::Mirror(Main& main)
                     [this] { return m.spiegelsolved && !glassesHint(m) && !paintingHint(m); },
                 .setUp = [this] { setUp(); },
                 .busy = [this] { return tiles_.turning(); }}) {}
+
+void Mirror::enter(int code) {
+    // A solved face whose record still holds the start states (saved while
+    // its tiles turned, before this was mended) shows its board from now on.
+    if (m.spiegelsolved) writeBoard();
+    TileView::enter(code);
+}
 
 HintTable Mirror::hints(int /*code*/) {
     return HintTable({HintRule("hint1").when([](const Main& g) { return !g.spiegelsolved; }),
@@ -220,8 +233,17 @@ void Mirror::testGelaat() {
     m.hideGui2();
     armGlasses();
     for (int tile = 1; tile <= kPatternTiles; ++tile)
-        tiles_.queue(0, tile, boardTurns(m.kastrichtingR, tile));
+        tiles_.queue(0, tile, ofBoard(kBoardTurns, m.kastrichtingR, tile));
+    // The record takes the board at once, not the start states the tiles
+    // turn from: the game may end before their last turn has settled.
+    writeBoard();
     m.saveStaat();
+}
+
+void Mirror::writeBoard() {
+    if (m.spiegelarray.size() < kPatternTiles) m.spiegelarray.resize(kPatternTiles, 0);
+    for (int tile = 1; tile <= kPatternTiles; ++tile)
+        m.spiegelarray[tile - 1] = ofBoard(kBoards, m.kastrichtingR, tile);
 }
 
 void Mirror::hidepattern() {
@@ -229,11 +251,12 @@ void Mirror::hidepattern() {
         m.sceneScherm->need("p" + std::to_string(tile)).setVisible(false);
 }
 
-// Each settled turn dims the face a little. The board's last settle saves
-// it: the solve's save holds the tiles' start states.
+// Each settled turn dims the face a little. The settle has written the
+// tile's code on the way; the field keeps the board, so that a save made
+// while the tiles turn (a setting in the config screen) stores the board.
 void Mirror::onPatternSettled() {
     for (plat::DisplayObject* part : faceParts()) part->setAlpha(part->alpha() - kDimPerSettle);
-    if (!tiles_.turning()) m.saveStaat();
+    writeBoard();
 }
 
 std::vector<plat::DisplayObject*> Mirror::faceParts() const {

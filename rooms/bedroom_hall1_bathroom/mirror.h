@@ -31,6 +31,8 @@ class Mirror : public TileView {
 public:
     explicit Mirror(Main& m);
 
+    // initSpiegel; a solved face is drawn as the board that `kastrichtingR` names.
+    void enter(int code) override;
     HintTable hints(int code) override;
 
 private:
@@ -50,6 +52,8 @@ private:
     void checkGelaatsDistance(plat::Point pointer, int slot, Int code);
     void zetGelaat();
     void testGelaat();
+    // The board of the solved face, by `kastrichtingR`, into `spiegelarray`.
+    void writeBoard();
     void hidepattern();
     void onPatternSettled();
     // The face art and the six features: the nine parts that dim.
