@@ -1,5 +1,6 @@
 #include "rooms/stairhall_kitchen/kitchen.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -18,8 +19,6 @@ namespace {
 
 // The close-up views opened from the room.
 constexpr int kFrameView = 501, kBowlsView = 502, kCupsView = 503, kCupDialsView = 504;
-
-constexpr int kHints = 16;
 
 // A pile array: index 0 unused, slots 1 to 3 from the bottom, 4 the item lifted.
 constexpr std::size_t kLifted = 4;
@@ -55,11 +54,15 @@ const std::pair<const char*, int> kSaucers[] = {{"ondertasa", 3}, {"ondertasaa",
 RoomDef roomDef() {
     return {.code = Kitchen::kCode,
             .symbol = assets::sym::keuken,
-            .song = &Main::theSongWillow,
+            .done = &Main::keukensolved,
             .first = {{960}, {760}},
             .back = Entry{{-620}, {-420}},
             .camera = {.ends = EndStops{stopView(kHall2Door), stopView(kStairHallDoor)}},
-            .checker = "sceneKeukenChecker"};
+            .checker = "sceneKeukenChecker",
+            .fromViews = {{kFrameView, stopView(kFrame)},
+                          {kBowlsView, stopView(kCupboard1)},
+                          {kCupsView, stopView(kCupboard2)},
+                          {kCupDialsView, stopView(kCupboard3)}}};
 }
 
 PanDef pan() {
@@ -169,12 +172,10 @@ void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c) {
 }
 
 Kitchen::Kitchen(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(kCode); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting3revealed; },
-             .afterCamera = [this] { chain_.step(); }}),
+    : RoomUnit(main, roomDef(),
+               {.setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting3revealed; },
+                .afterCamera = [this] { chain_.step(); }}),
       stops_(main, pan()),
       toStairHall_(room_, {.checker = "backtotraphalChecker",
                            .kamer = 4,
@@ -189,26 +190,25 @@ Kitchen::Kitchen(Main& main)
                     .saves = false,
                     .opensAfter = 60,
                     .countdown = &Main::keukensolvedtel}),
-      chain_(main, handlers_, stops_, toHall2_, [this](int code) { openView(code); }) {}
+      chain_(main, handlers_, stops_, toHall2_, [this](int code) { room_.openView(code); }) {}
 
 void Kitchen::enterFromView(int viewCode) {
+    std::function<void()> prepare;
     switch (viewCode) {
         case kFrameView:
-            return room_.enterFromView(stopView(kFrame), [this] { fromFrame(); });
+            prepare = [this] { fromFrame(); };
+            break;
         case kBowlsView:
-            return room_.enterFromView(stopView(kCupboard1), [this] { fromCupboard1(); });
+            prepare = [this] { fromCupboard1(); };
+            break;
         case kCupsView:
-            return room_.enterFromView(stopView(kCupboard2), [this] { fromCupboard2(); });
+            prepare = [this] { fromCupboard2(); };
+            break;
         case kCupDialsView:
-            return room_.enterFromView(stopView(kCupboard3), [this] { fromCupboard3(); });
-        default:
-            return room_.enterReturn();
+            prepare = [this] { fromCupboard3(); };
+            break;
     }
-}
-
-void Kitchen::hideHints(int) {
-    for (int n = 1; n <= kHints; ++n)
-        m.sceneScherm->need("hint" + std::to_string(n)).setVisible(false);
+    room_.enterFromView(fromView(viewCode), prepare);
 }
 
 HintTable Kitchen::hints(int) {
@@ -348,11 +348,6 @@ std::vector<Hotspot> Kitchen::hotspots() {
                     .press = [this](const plat::PointerEvent&) { toStairHall_.press(); }});
     for (Hotspot& h : chain_.hotspots()) list.push_back(std::move(h));
     return list;
-}
-
-void Kitchen::openView(int code) {
-    room_.takeDown();
-    m.enterScene(code);
 }
 
 void Kitchen::fromFrame() {

@@ -11,8 +11,7 @@
 #include "rooms/stairhall_kitchen/kitchen_breakfast.h"
 #include "shell/mechanics/door.h"
 #include "shell/mechanics/hotspots.h"
-#include "shell/mechanics/scene_entry.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
@@ -29,23 +28,17 @@ void drawCupDials(Main& m);
 // holds a lifted item is changed. Nothing is saved.
 void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c);
 
-class Kitchen : public Scene {
+// initSceneKeuken from the stair hall, initSceneKeukenReturn from the second
+// hall; initKeukenFromKader, initKeukenFromKast1 .. 3 from its views.
+class Kitchen : public RoomUnit {
 public:
     explicit Kitchen(Main& m);
 
     static constexpr int kCode = 5;
 
-    std::vector<int> codes() const override { return {kCode}; }
-    // initSceneKeuken, from the stair hall.
-    void enter(int) override { room_.enter(); }
-    // initSceneKeukenReturn, from the second hall.
-    void enterReturn(int) override { room_.enterReturn(); }
-    bool done() const override { return m.keukensolved; }
-    // initKeukenFromKader, initKeukenFromKast1, initKeukenFromKast2,
-    // initKeukenFromKast3, with the unlock cascade after a solution.
+    // The room rebuilt at the view's stop; after a view's solution the
+    // cupboard closes and the next one (after the cup dials, drawer 1) opens.
     void enterFromView(int viewCode) override;
-    // keukenHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
     // The chain's timers and moving flags at rest.
     void resetWorking() override { chain_.resetTimers(); }
@@ -57,16 +50,12 @@ private:
     void drawState(plat::Clip& clip);
     void drawItems(plat::Clip& clip);
     std::vector<Hotspot> hotspots();
-    // The room taken down at once for a close-up view's entry; nothing saved.
-    void openView(int code);
-
     // What each return builder does before the set-up.
     void fromFrame();
     void fromCupboard1();
     void fromCupboard2();
     void fromCupboard3();
 
-    RoomScene room_;
     ViewStops stops_;
     Door toStairHall_;
     Door toHall2_;
