@@ -17,9 +17,6 @@ using namespace kitchen;
 
 namespace {
 
-// The close-up views opened from the room.
-constexpr int kFrameView = 501, kBowlsView = 502, kCupsView = 503, kCupDialsView = 504;
-
 // A pile array: index 0 unused, slots 1 to 3 from the bottom, 4 the item lifted.
 constexpr std::size_t kLifted = 4;
 

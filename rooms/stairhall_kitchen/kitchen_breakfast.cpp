@@ -13,9 +13,6 @@ using namespace kitchen;
 
 namespace {
 
-// The close-up views of the frame and the three cupboards.
-constexpr int kFrameView = 501, kBowlsView = 502, kCupsView = 503, kCupDialsView = 504;
-
 // Frames each timer runs: the toast into the toaster and out of it, the
 // toaster's lever, the espresso maker, a cup to the maker and to the table.
 constexpr Int kToastIn = 26, kToastOut = 22, kLever = 150, kBrew = 60, kCupToMaker = 11,

@@ -30,6 +30,8 @@ inline constexpr double stopView(int stop) { return kStopViews[stop - 1]; }
 // draws the camera a little short of its end stop.
 inline constexpr double kTableView = 300;
 inline constexpr double kOpenDoorView = -550;
+// The close-up views of the frame and the three upper cupboards.
+inline constexpr int kFrameView = 501, kBowlsView = 502, kCupsView = 503, kCupDialsView = 504;
 }  // namespace kitchen
 
 class BreakfastChain {
