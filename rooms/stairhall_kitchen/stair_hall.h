@@ -23,9 +23,9 @@ public:
 
     std::vector<int> codes() const override { return {4}; }
     // initSceneTraphal, from the bathroom.
-    void enter() override { room_.enter(); }
+    void enter(int) override { room_.enter(); }
     // initSceneTraphalReturn, from the kitchen.
-    void enterReturn() override { room_.enterReturn(); }
+    void enterReturn(int) override { room_.enterReturn(); }
     bool done() const override;
     // traphalHidehints.
     void hideHints(int code) override;
