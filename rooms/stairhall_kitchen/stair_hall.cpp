@@ -23,8 +23,6 @@ constexpr ViewPoint kV1{580, 0}, kV2{380, 0}, kV3{-395, -720}, kV4{-1200, -1625}
 // View stops of the strips and the decor, in the order of their swipe.
 constexpr int kDoorStop = 1, kMachinesStop = 2, kFloor1Stop = 3;
 
-constexpr int kHints = 8;
-
 // A dial runs 12, 1, 2, ..., 11; frame 1 of its hands shows 12, frame p + 1 shows p.
 constexpr Int kDialTurn = 12;
 // The machines' frames: closed, open.
@@ -38,7 +36,6 @@ constexpr Int kWasherCode = 8, kDryerCode = 3;
 RoomDef roomDef() {
     return {.code = 4,
             .symbol = assets::sym::traphal,
-            .song = &Main::theSongFuji,
             .first = {{580, 0}, kV2},
             .back = Entry{{-2205, -2295}, kV5},
             .camera = {.glide = 16, .vertical = true},
@@ -115,11 +112,9 @@ plat::PointerHandler onPress(Action action) {
 }  // namespace
 
 StairHall::StairHall(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(4); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting1revealed; }}),
+    : RoomUnit(main, roomDef(),
+               {.setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting1revealed; }}),
       stops_(main, pan()),
       toBathroom_(room_, {.checker = "backtobadkamerChecker",
                           .kamer = 3,
@@ -140,11 +135,6 @@ StairHall::StairHall(Main& main)
 
 bool StairHall::done() const {
     return m.trapvloer1solved && m.trapvloer2solved && m.trapvloer3solved;
-}
-
-void StairHall::hideHints(int) {
-    for (int n = 1; n <= kHints; ++n)
-        m.sceneScherm->need("hint" + std::to_string(n)).setVisible(false);
 }
 
 HintTable StairHall::hints(int) {

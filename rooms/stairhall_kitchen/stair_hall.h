@@ -12,23 +12,17 @@
 #include "rooms/stairhall_kitchen/stair_floors.h"
 #include "shell/mechanics/door.h"
 #include "shell/mechanics/hotspots.h"
-#include "shell/mechanics/scene_entry.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
-class StairHall : public Scene {
+// initSceneTraphal from the bathroom, initSceneTraphalReturn from the
+// kitchen and, once every floor is solved, from the title.
+class StairHall : public RoomUnit {
 public:
     explicit StairHall(Main& m);
 
-    std::vector<int> codes() const override { return {4}; }
-    // initSceneTraphal, from the bathroom.
-    void enter(int) override { room_.enter(); }
-    // initSceneTraphalReturn, from the kitchen.
-    void enterReturn(int) override { room_.enterReturn(); }
     bool done() const override;
-    // traphalHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
@@ -62,7 +56,6 @@ private:
     void reveal();
     void showStairs(const char* stairs);
 
-    RoomScene room_;
     ViewStops stops_;
     Door toBathroom_;
     Door toKitchen_;
