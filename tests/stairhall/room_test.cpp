@@ -113,8 +113,8 @@ TEST(StairHall, AStripCentresItsViewOnATapAndAStripOrDecorSwipeStepsAlongV1V2V3O
          std::nullopt},
         {"the target a pixel off V3", kV3, std::nullopt, -1, 3, d + 1, std::nullopt},
     };
-    // Free spots of the strips: above the cat picture, right of it, below floor 1.
-    const plat::Point spots[] = {{}, {-580, -250}, {-300, -250}, {395, 990}};
+    // Free spots of the strips: above the cat picture, right of it, above floor 1.
+    const plat::Point spots[] = {{}, {-580, -250}, {-300, -250}, {600, 500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         House h;
