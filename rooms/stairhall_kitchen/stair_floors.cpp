@@ -9,14 +9,10 @@
 
 namespace game {
 
-namespace {
-
-void aim(Main& m, ViewPoint view) {
+void aimAt(Main& m, ViewPoint view) {
     m.doelx = viewTargetX(m, view.x);
     m.doely = viewTargetY(m, view.y);
 }
-
-}  // namespace
 
 StairFloor::StairFloor(Main& m, FloorDef def, std::function<void()> solve)
     : m_(m), def_(std::move(def)), solve_(std::move(solve)) {}
@@ -98,11 +94,11 @@ void StairFloor::release(const plat::PointerEvent& e) {
         const Int dy = m_.muisy2 - m_.muisy1;
         const Int d = m_.swipeafstand;
         if (dx > d || dy > d)
-            aim(m_, def_.back);
+            aimAt(m_, def_.back);
         else if (dx < -d || dy < -d) {
-            if (!def_.onwardOnceSolved || m_.*def_.solved) aim(m_, def_.onward);
+            if (!def_.onwardOnceSolved || m_.*def_.solved) aimAt(m_, def_.onward);
         } else if (def_.tap)
-            aim(m_, *def_.tap);
+            aimAt(m_, *def_.tap);
     }
     m_.ba1state = false;
     m_.muisx1 = toInt(e.stage.x);

@@ -23,6 +23,9 @@ class Main;
 
 inline constexpr int kFloorTiles = 16;
 
+// The camera target set to a view on both axes.
+void aimAt(Main& m, ViewPoint view);
+
 // Tile frames: unlit and lit.
 inline constexpr Int kUnlit = 1, kLit = 2;
 

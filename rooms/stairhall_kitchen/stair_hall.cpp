@@ -99,9 +99,15 @@ FloorDef floor3() {
                      .tap = kV5});
 }
 
-void aim(Main& m, ViewPoint view) {
-    m.doelx = viewTargetX(m, view.x);
-    m.doely = viewTargetY(m, view.y);
+// One of a floor's two hints, which take turns while the floor is unsolved
+// and leave the hint button shown.
+HintRule floorHint(const char* clip, Bool Main::*solved, Int Main::*turn, bool first,
+                   ViewPoint view) {
+    return HintRule(clip)
+        .when([solved](const Main& main) { return !(main.*solved); })
+        .alternates(turn, first)
+        .at(view.x, view.y)
+        .keepsButton();
 }
 
 template <typename Action>
@@ -138,35 +144,21 @@ bool StairHall::done() const {
 }
 
 HintTable StairHall::hints(int) {
-    const auto unsolved = [](Bool Main::*solved) {
-        return [solved](const Main& main) { return !(main.*solved); };
-    };
-    const auto floorHints = [&](int first, Bool Main::*solved, Int Main::*turn, ViewPoint view) {
-        return std::vector<HintRule>{
-            HintRule("hint" + std::to_string(first))
-                .when(unsolved(solved))
-                .alternates(turn, true)
-                .at(view.x, view.y)
-                .keepsButton(),
-            HintRule("hint" + std::to_string(first + 1))
-                .when(unsolved(solved))
-                .alternates(turn, false)
-                .at(view.x, view.y)
-                .keepsButton(),
-        };
-    };
-    std::vector<HintRule> rules;
-    for (auto&& rule : floorHints(1, &Main::trapvloer1solved, &Main::meerhints2, kV3))
-        rules.push_back(rule);
-    for (auto&& rule : floorHints(3, &Main::trapvloer2solved, &Main::meerhints3, kV4))
-        rules.push_back(rule);
-    for (auto&& rule : floorHints(5, &Main::trapvloer3solved, &Main::meerhints4, kV5))
-        rules.push_back(rule);
-    // Past the top floor's view, off every view: the way to the kitchen.
-    rules.push_back(HintRule("hint7").when(unsolved(&Main::paintingsreached)).at(-2305, -2295));
-    rules.push_back(
-        HintRule("hint8").when(unsolved(&Main::painting1revealed)).at(kV2.x, kV2.y));
-    return HintTable(std::move(rules));
+    return HintTable({
+        floorHint("hint1", &Main::trapvloer1solved, &Main::meerhints2, true, kV3),
+        floorHint("hint2", &Main::trapvloer1solved, &Main::meerhints2, false, kV3),
+        floorHint("hint3", &Main::trapvloer2solved, &Main::meerhints3, true, kV4),
+        floorHint("hint4", &Main::trapvloer2solved, &Main::meerhints3, false, kV4),
+        floorHint("hint5", &Main::trapvloer3solved, &Main::meerhints4, true, kV5),
+        floorHint("hint6", &Main::trapvloer3solved, &Main::meerhints4, false, kV5),
+        // Past the top floor's view, off every view: the way on to the kitchen.
+        HintRule("hint7")
+            .when([](const Main& main) { return !main.paintingsreached; })
+            .at(-2305, -2295),
+        HintRule("hint8")
+            .when([](const Main& main) { return !main.painting1revealed; })
+            .at(kV2.x, kV2.y),
+    });
 }
 
 void StairHall::setUp() {
@@ -239,7 +231,7 @@ Hotspot StairHall::strip(int n, ViewPoint view, Bool Main::*works) {
     return {.path = "button_achter" + std::to_string(n),
             .kind = HotspotKind::PressOnly,
             .press = onPress([this, view, works] {
-                if (!works || m.*works) aim(m, view);
+                if (!works || m.*works) aimAt(m, view);
             })};
 }
 
