@@ -369,8 +369,10 @@ TEST(Kitchen, TheDoorBackFadesOutWithTheFootstepAndSavesTheStairHallBeforeItIsBu
     EXPECT_EQ(h.game().kamer, 4);
     EXPECT_EQ(h.stored("kamer"), plat::Value(4));
     EXPECT_FALSE(h.rt().hasFrameHandler("backtotraphalChecker"));
-    ASSERT_TRUE(h.game().sceneScherm);  // the stair hall's return entry, or its stand-in
-    EXPECT_NE(h.scene().symbolName(), "keuken");
+    ASSERT_TRUE(h.game().sceneScherm);
+    EXPECT_EQ(h.scene().symbolName(), "traphal");
+    EXPECT_EQ(h.game().doely, game::viewTargetY(h.game(), -2295));  // its return entry
+    EXPECT_EQ(h.plays("songFuji"), 1);
 }
 
 TEST(Kitchen, TheFrameAndTheCupboardsOpenTheirViewsAtOnceWithoutSaving) {
