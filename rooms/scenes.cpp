@@ -10,6 +10,7 @@
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "shell/main.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<KitchenFrame>(m));
+    m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Bowls));
+    m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Cups));
 }
 
 }  // namespace game

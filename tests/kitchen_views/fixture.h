@@ -9,6 +9,7 @@
 
 #include "common/headless_game.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "shell/mechanics/scene_clip.h"
 
 namespace kitchenviews {
@@ -44,6 +45,10 @@ class Game : public testgame::Game {
 public:
     explicit Game(Screen screen = {}) : testgame::Game(screen) {
         m->registerScene(std::make_unique<game::KitchenFrame>(*m));
+        m->registerScene(
+            std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Bowls));
+        m->registerScene(
+            std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Cups));
         auto room = std::make_unique<StandInKitchen>(*m);
         kitchen = room.get();
         m->registerScene(std::move(room));
