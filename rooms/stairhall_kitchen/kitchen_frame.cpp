@@ -50,7 +50,7 @@ KitchenFrame::KitchenFrame(Main& main)
              .step = [this] { tiles_.step(); },
              .returnTo = [this] { m.returnFromView(kCode); }}) {}
 
-void KitchenFrame::enter() { view_.enter(); }
+void KitchenFrame::enter(int /*code*/) { view_.enter(); }
 
 void KitchenFrame::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
 

@@ -22,7 +22,7 @@ public:
 
     std::vector<int> codes() const override { return {kCode}; }
     // initKaderKeuken.
-    void enter() override;
+    void enter(int code) override;
     // kaderkeukenHidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;

@@ -164,7 +164,9 @@ KitchenPiles::KitchenPiles(Main& main, Cupboard cupboard)
 
 std::vector<int> KitchenPiles::codes() const { return {row_.code}; }
 
-void KitchenPiles::enter() { view_.enter(); }
+void KitchenPiles::enter(int /*code*/) { view_.enter(); }
+
+void KitchenPiles::resetWorking() { clearMove(); }
 
 void KitchenPiles::hideHints(int /*code*/) {
     for (const char* hint : row_.hintClips) m.sceneScherm->need(hint).setVisible(false);
@@ -177,12 +179,17 @@ HintTable KitchenPiles::hints(int /*code*/) {
                       HintRule("hint2")});
 }
 
-void KitchenPiles::setUp() {
+void KitchenPiles::clearMove() {
+    m.levelmoving = false;
+    m.kliktel = 0;
     for (int p = 0; p < kPiles; ++p) {
         m.*kLifts[p] = false;
         m.*kLandings[p] = false;
     }
-    m.levelmoving = false;
+}
+
+void KitchenPiles::setUp() {
+    clearMove();
     plat::Clip& clip = *m.sceneScherm;
     if (row_.frameCopies)
         drawMiniature(m, clip,
@@ -314,13 +321,8 @@ void KitchenPiles::cupsTest() {
 
 void KitchenPiles::resetCups() {
     playSound(m, m.snd_cup);
-    m.levelmoving = false;
-    m.kliktel = 0;
-    for (int p = 0; p < kPiles; ++p) {
-        m.*kLifts[p] = false;
-        m.*kLandings[p] = false;
-        m.*kCups.piles[p] = kCupStart[p];
-    }
+    clearMove();
+    for (int p = 0; p < kPiles; ++p) m.*kCups.piles[p] = kCupStart[p];
     zettassenjuist(m);
     m.saveStaat();
 }

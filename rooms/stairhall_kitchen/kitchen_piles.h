@@ -36,12 +36,15 @@ public:
 
     std::vector<int> codes() const override;
     // initKeukenKast1 / initKeukenKast2.
-    void enter() override;
+    void enter(int code) override;
     // keukenkast1Hidehints / keukenkast2Hidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;
+    // A move's flags and frame count, lifts and landings cleared.
+    void resetWorking() override;
 
 private:
+    void clearMove();
     void setUp();
     // onKomaClickEvent .. onTascClickEvent: a press on pile 0, 1 or 2.
     void press(int pile);

@@ -28,7 +28,8 @@ public:
     };
 
     std::vector<int> codes() const override { return {5}; }
-    void enter() override {
+    void enter(int) override { enter(); }
+    void enter() {
         game::buildSceneClip(m, "placeholderscene", {});
         m.kamer = 5;
         m.initGui();

@@ -444,7 +444,7 @@ TEST(KitchenPiles, EntryDrawsTheCupboardFromTheRecord) {
     }
 }
 
-TEST(KitchenPiles, TheEraseTearDownLeavesNothingOfEitherView) {
+TEST(KitchenPiles, TheEraseLeavesNothingOfEitherViewNorOfItsMove) {
     for (int view : {502, 503}) {
         SCOPED_TRACE(view);
         Game g;
@@ -455,6 +455,11 @@ TEST(KitchenPiles, TheEraseTearDownLeavesNothingOfEitherView) {
         g.m->currentScene().tearDown(view);
         g.expectTornDown(clip);
         EXPECT_FALSE(g.stored("kamer"));
+        // The erase then clears the move that was under way.
+        g.m->resetWorking();
+        EXPECT_FALSE(g.m->levelmoving);
+        EXPECT_EQ(g.m->kliktel, 0);
+        EXPECT_EQ(lifts(*g.m), (std::vector<bool>{false, false, false}));
     }
 }
 
