@@ -9,6 +9,7 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "shell/main.h"
@@ -27,6 +28,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<KitchenFrame>(m));
     m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Bowls));
     m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Cups));
+    m.registerScene(std::make_unique<CupDials>(m));
 }
 
 }  // namespace game

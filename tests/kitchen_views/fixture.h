@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/headless_game.h"
+#include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "shell/mechanics/scene_clip.h"
@@ -50,6 +51,7 @@ public:
             std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Bowls));
         m->registerScene(
             std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Cups));
+        m->registerScene(std::make_unique<game::CupDials>(*m));
         auto room = std::make_unique<StandInKitchen>(*m);
         kitchen = room.get();
         m->registerScene(std::move(room));
