@@ -104,6 +104,7 @@ TEST(KitchenFrame, ASolveEndsTheViewBeforeTheTilesBehindItStep) {
     g.m->kader2array = oneTurnShort(kSolved, 1);
     g.m->kader2array = oneTurnShort(g.m->kader2array, 1);  // two turns short
     g.open(501);
+    plat::ClipPtr view = g.m->sceneScherm;  // the tiles outlive the view's close
     plat::DisplayObject& p4 = g.at(left(4));
     plat::DisplayObject& p9 = g.at(left(9));
     g.tap(right(1));
