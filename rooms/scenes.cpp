@@ -26,8 +26,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<KitchenFrame>(m));
-    m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Bowls));
-    m.registerScene(std::make_unique<KitchenPiles>(m, KitchenPiles::Cupboard::Cups));
+    m.registerScene(std::make_unique<KitchenPiles>(m));
     m.registerScene(std::make_unique<CupDials>(m));
 }
 

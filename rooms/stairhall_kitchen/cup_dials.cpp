@@ -26,28 +26,20 @@ void zetcupsjuist(Main& m) {
 }
 
 CupDials::CupDials(Main& main)
-    : Scene(main),
-      view_(main, handlers_,
-            {.code = kCode,
-             .symbol = assets::sym::keukenkast3,
-             .checker = "sceneKeukenKast3Checker",
-             .exit = {.kamer = 5, .saves = true}},
-            {.hideHints = [this] { hideHints(kCode); },
-             .setUp = [this] { setUp(); },
-             .returnTo = [this] { m.returnFromView(kCode); }}) {}
-
-void CupDials::enter(int /*code*/) { view_.enter(); }
-
-void CupDials::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
+    : ViewUnit(main,
+               {.code = 504,
+                .symbol = assets::sym::keukenkast3,
+                .checker = "sceneKeukenKast3Checker",
+                .exit = {.kamer = 5, .saves = true}},
+               {.setUp = [this] { setUp(); }}) {}
 
 HintTable CupDials::hints(int /*code*/) { return HintTable({HintRule("hint1")}); }
 
 void CupDials::setUp() {
-    plat::Clip& clip = *m.sceneScherm;
-    for (const char* door : {"deur5", "deur6"}) clip.needClip(door).gotoAndStop("open");
+    for (const char* door : {"deur5", "deur6"}) clip().needClip(door).gotoAndStop("open");
     zetcupsjuist(m);
     for (int n = 1; n <= kCups; ++n)
-        handlers_.press(clip.need(numbered("button", n)), numbered("onCup", n) + "ClickEvent",
+        handlers_.press(clip().need(numbered("button", n)), numbered("onCup", n) + "ClickEvent",
                         [this, n](const plat::PointerEvent&) { press(n); });
 }
 
@@ -56,14 +48,14 @@ void CupDials::press(int n) {
     playSound(m, m.snd_cup2);
     Int& state = m.cups[n - 1];
     state = state >= kStates ? 1 : state + 1;
-    m.sceneScherm->needClip(numbered("cup", n)).gotoAndStop(state);
+    clip().needClip(numbered("cup", n)).gotoAndStop(state);
     solvedTest();
 }
 
 void CupDials::solvedTest() {
     if (m.cups != kSolved) return;
     m.keukenkast3solved = true;
-    view_.leave();
+    view().leave();
 }
 
 }  // namespace game

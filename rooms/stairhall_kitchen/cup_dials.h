@@ -4,10 +4,7 @@
 // kitchen is rebuilt and its first drawer opens.
 #pragma once
 
-#include <vector>
-
-#include "shell/mechanics/closeup_view.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
@@ -15,27 +12,19 @@ namespace game {
 // view's or the kitchen's) stopped at the states held in `cups`.
 void zetcupsjuist(Main& m);
 
-class CupDials : public Scene {
+// initKeukenKast3, from the kitchen's third cupboard.
+class CupDials : public ViewUnit {
 public:
     explicit CupDials(Main& m);
 
-    std::vector<int> codes() const override { return {kCode}; }
-    // initKeukenKast3.
-    void enter(int code) override;
-    // keukenkast3Hidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
-    static constexpr int kCode = 504;
-
     void setUp();
     // onCup1ClickEvent .. onCup6ClickEvent: cup `n` (1 to 6) one state on.
     void press(int n);
     // keukenkast3soltest, after every press.
     void solvedTest();
-
-    CloseUpView view_;
 };
 
 }  // namespace game

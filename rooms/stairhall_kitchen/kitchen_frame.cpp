@@ -23,36 +23,27 @@ bool kitchenFrameSolved(const IntArray& tiles) {
 }
 
 KitchenFrame::KitchenFrame(Main& main)
-    : Scene(main),
-      tiles_(main, {.grids = {{.tile = "p",
-                               .count = kTiles,
-                               .state = &Main::kader1array,
-                               .frame = 1,
-                               .pressKey = "onKaderKeukenlinksyClickEvent"},
-                              {.tile = "pp",
-                               .count = kTiles,
-                               .state = &Main::kader2array,
-                               .frame = 2,
-                               .pressKey = "onKaderKeukenrechtsyClickEvent"}},
-                    .ease = &Main::tweenarrayOutFast,
-                    .dims = true,
-                    .clearBack = true,
-                    .pressSound = &Main::snd_tilestil,
-                    .runs = [this] { return !m.kaderkeukensolved; },
-                    .settled = [this] { solvedTest(); }}),
-      view_(main, handlers_,
-            {.code = kCode,
-             .symbol = assets::sym::kaderkeuken,
-             .checker = "sceneKaderKeukenChecker",
-             .exit = {.kamer = 5, .saves = true}},
-            {.hideHints = [this] { hideHints(kCode); },
-             .setUp = [this] { tiles_.setUp(*m.sceneScherm, handlers_); },
-             .step = [this] { tiles_.step(); },
-             .returnTo = [this] { m.returnFromView(kCode); }}) {}
-
-void KitchenFrame::enter(int /*code*/) { view_.enter(); }
-
-void KitchenFrame::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
+    : TileView(main,
+               {.code = 501,
+                .symbol = assets::sym::kaderkeuken,
+                .checker = "sceneKaderKeukenChecker",
+                .exit = {.kamer = 5, .saves = true}},
+               {.grids = {{.tile = "p",
+                           .count = kTiles,
+                           .state = &Main::kader1array,
+                           .frame = 1,
+                           .pressKey = "onKaderKeukenlinksyClickEvent"},
+                          {.tile = "pp",
+                           .count = kTiles,
+                           .state = &Main::kader2array,
+                           .frame = 2,
+                           .pressKey = "onKaderKeukenrechtsyClickEvent"}},
+                .ease = &Main::tweenarrayOutFast,
+                .dims = true,
+                .clearBack = true,
+                .pressSound = &Main::snd_tilestil,
+                .runs = [this] { return !m.kaderkeukensolved; },
+                .settled = [this] { solvedTest(); }}) {}
 
 HintTable KitchenFrame::hints(int /*code*/) { return HintTable({HintRule("hint1")}); }
 
@@ -60,7 +51,7 @@ void KitchenFrame::solvedTest() {
     if (m.kaderkeukensolved) return;
     if (!kitchenFrameSolved(m.kader1array) || !kitchenFrameSolved(m.kader2array)) return;
     m.kaderkeukensolved = true;
-    view_.leave();
+    view().leave();
 }
 
 }  // namespace game

@@ -4,11 +4,7 @@
 // it; the kitchen is rebuilt and cupboard 1 opens.
 #pragma once
 
-#include <vector>
-
-#include "shell/mechanics/closeup_view.h"
-#include "shell/mechanics/quarter_turn_tile.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
@@ -16,25 +12,16 @@ namespace game {
 // (tile 5) is never compared.
 bool kitchenFrameSolved(const IntArray& tiles);
 
-class KitchenFrame : public Scene {
+// initKaderKeuken, from the kitchen's frame.
+class KitchenFrame : public TileView {
 public:
     explicit KitchenFrame(Main& m);
 
-    std::vector<int> codes() const override { return {kCode}; }
-    // initKaderKeuken.
-    void enter(int code) override;
-    // kaderkeukenHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
-    static constexpr int kCode = 501;
-
     // kaderkeukensoltest, after every settled turn of either grid.
     void solvedTest();
-
-    QuarterTurnTiles tiles_;
-    CloseUpView view_;
 };
 
 }  // namespace game

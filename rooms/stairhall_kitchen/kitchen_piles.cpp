@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "assets/symbols.h"
 #include "shell/main.h"
@@ -115,7 +116,7 @@ void zetkommenjuist(Main& m) { drawPiles(m, kBowls); }
 void zettassenjuist(Main& m) { drawPiles(m, kCups); }
 
 struct KitchenPiles::Row {
-    Cupboard cupboard;
+    bool cups;  // the cup cupboard; else the bowls'
     Int code;
     const char* symbol;
     const char* checker;
@@ -125,7 +126,6 @@ struct KitchenPiles::Row {
     std::array<const char*, 2> doors;  // stopped at "open"
     const char* front;                 // hidden at entry
     bool frameCopies;                  // the frame's right-grid tiles 2, 3, 5, 6, 8, 9
-    std::vector<const char*> hintClips;
     Bool Main::*nothingToHint;  // the hint button hidden at entry while it is set; none: never
 };
 
@@ -134,50 +134,44 @@ namespace {
 using Row = KitchenPiles::Row;
 
 const std::array<Row, 2> kCupboards = {{
-    {KitchenPiles::Cupboard::Bowls, 502, assets::sym::keukenkast1, "sceneKeukenKast1Checker", kBowls,
+    {false, 502, assets::sym::keukenkast1, "sceneKeukenKast1Checker", kBowls,
      {"onKomaClickEvent", "onKombClickEvent", "onKomcClickEvent"}, &Main::snd_cupdown,
-     {"deur1", "deur2"}, "voortassen1", true, {"hint1", "hint2"}, &Main::painting3revealed},
-    {KitchenPiles::Cupboard::Cups, 503, assets::sym::keukenkast2, "sceneKeukenKast2Checker", kCups,
+     {"deur1", "deur2"}, "voortassen1", true, &Main::painting3revealed},
+    {true, 503, assets::sym::keukenkast2, "sceneKeukenKast2Checker", kCups,
      {"onTasaClickEvent", "onTasbClickEvent", "onTascClickEvent"}, &Main::snd_cup,
-     {"deur3", "deur4"}, "voortassen2", false, {"hint1"}, nullptr},
+     {"deur3", "deur4"}, "voortassen2", false, nullptr},
 }};
 
-const Row& rowOf(KitchenPiles::Cupboard cupboard) {
-    return kCupboards[cupboard == KitchenPiles::Cupboard::Bowls ? 0 : 1];
+const Row& rowOf(int code) { return code == kCupboards[1].code ? kCupboards[1] : kCupboards[0]; }
+
+std::vector<ViewDef> viewDefs() {
+    std::vector<ViewDef> defs;
+    for (const Row& row : kCupboards)
+        defs.push_back({.code = row.code,
+                        .symbol = row.symbol,
+                        .checker = row.checker,
+                        .exit = {.kamer = 5, .saves = true}});
+    return defs;
 }
 
 }  // namespace
 
-KitchenPiles::KitchenPiles(Main& main, Cupboard cupboard)
-    : Scene(main),
-      row_(rowOf(cupboard)),
-      view_(main, handlers_,
-            {.code = row_.code,
-             .symbol = row_.symbol,
-             .checker = row_.checker,
-             .exit = {.kamer = 5, .saves = true}},
-            {.hideHints = [this] { hideHints(row_.code); },
-             .nothingToHint = [this] { return row_.nothingToHint && m.*row_.nothingToHint; },
-             .setUp = [this] { setUp(); },
-             .step = [this] { step(); },
-             .returnTo = [this] { m.returnFromView(row_.code); }}) {}
+KitchenPiles::KitchenPiles(Main& main)
+    : ViewUnit(main, viewDefs(),
+               {.nothingToHint = [this] { return row().nothingToHint && m.*row().nothingToHint; },
+                .setUp = [this] { setUp(); },
+                .step = [this] { step(); }}) {}
 
-std::vector<int> KitchenPiles::codes() const { return {row_.code}; }
+const KitchenPiles::Row& KitchenPiles::row() const { return rowOf(code()); }
 
-void KitchenPiles::enter(int /*code*/) { view_.enter(); }
-
-void KitchenPiles::resetWorking() { clearMove(); }
-
-void KitchenPiles::hideHints(int /*code*/) {
-    for (const char* hint : row_.hintClips) m.sceneScherm->need(hint).setVisible(false);
-}
-
-HintTable KitchenPiles::hints(int /*code*/) {
-    if (row_.cupboard == Cupboard::Cups)
+HintTable KitchenPiles::hints(int code) {
+    if (rowOf(code).cups)
         return HintTable({HintRule("hint1").keepsButton()}, [this] { resetCups(); });
     return HintTable({HintRule("hint1").when([](const Main& main) { return !main.paintingsreached; }),
                       HintRule("hint2")});
 }
+
+void KitchenPiles::resetWorking() { clearMove(); }
 
 void KitchenPiles::clearMove() {
     m.levelmoving = false;
@@ -190,19 +184,18 @@ void KitchenPiles::clearMove() {
 
 void KitchenPiles::setUp() {
     clearMove();
-    plat::Clip& clip = *m.sceneScherm;
-    if (row_.frameCopies)
-        drawMiniature(m, clip,
+    if (row().frameCopies)
+        drawMiniature(m, clip(),
                       {.tile = "pp",
                        .state = &Main::kader2array,
                        .frame = 2,
                        .clearBack = true,
                        .numbers = {2, 3, 5, 6, 8, 9}});
-    for (const char* door : row_.doors) clip.needClip(door).gotoAndStop("open");
-    clip.need(row_.front).setVisible(false);
-    drawPiles(m, row_.set);
+    for (const char* door : row().doors) clip().needClip(door).gotoAndStop("open");
+    clip().need(row().front).setVisible(false);
+    drawPiles(m, row().set);
     for (int p = 0; p < kPiles; ++p)
-        handlers_.press(clip.need("button" + std::string(1, kLetters[p])), row_.pressKeys[p],
+        handlers_.press(clip().need("button" + std::string(1, kLetters[p])), row().pressKeys[p],
                         [this, p](const plat::PointerEvent&) { press(p); });
 }
 
@@ -220,10 +213,10 @@ void KitchenPiles::press(int pile) {
 }
 
 void KitchenPiles::lift(int pile) {
-    IntArray& items = m.*row_.set.piles[pile];
+    IntArray& items = m.*row().set.piles[pile];
     const int s = topItemSlot(items);
     if (s == 0 || !wellFormed(items)) return;
-    slotClip(m, row_.set, pile, s).gotoAndPlay("goup");
+    slotClip(m, row().set, pile, s).gotoAndPlay("goup");
     items[kLifted] = items[s];
     items[s] = 0;
     m.*kLifts[pile] = true;
@@ -231,11 +224,11 @@ void KitchenPiles::lift(int pile) {
 }
 
 void KitchenPiles::setBack(int pile) {
-    IntArray& items = m.*row_.set.piles[pile];
+    IntArray& items = m.*row().set.piles[pile];
     const int s = topFreeSlot(items);  // the slot it was lifted from
     if (s == 0 || !wellFormed(items)) return;
     landingSound(s);
-    slotClip(m, row_.set, pile, s).gotoAndPlay("godown");
+    slotClip(m, row().set, pile, s).gotoAndPlay("godown");
     items[s] = items[kLifted];
     items[kLifted] = 0;
     m.*kLifts[pile] = false;
@@ -243,19 +236,19 @@ void KitchenPiles::setBack(int pile) {
 }
 
 void KitchenPiles::transfer(int from, int to) {
-    IntArray& source = m.*row_.set.piles[from];
-    IntArray& target = m.*row_.set.piles[to];
+    IntArray& source = m.*row().set.piles[from];
+    IntArray& target = m.*row().set.piles[to];
     const int s = topFreeSlot(target);
     if (s == 0 || !wellFormed(source) || !wellFormed(target)) return;  // a full pile: it stays lifted
-    plat::Clip& flying = flyingClip(m, row_.set, from);
-    flying.needClip(row_.set.item).gotoAndStop(source[kLifted]);
+    plat::Clip& flying = flyingClip(m, row().set, from);
+    flying.needClip(row().set.item).gotoAndStop(source[kLifted]);
     flying.setVisible(true);
     landingSound(s);
     flying.gotoAndPlay(std::string("go") + kLetters[to] + std::to_string(s));
     target[s] = source[kLifted];
     source[kLifted] = 0;
     if (const int emptied = topFreeSlot(source))
-        slotClip(m, row_.set, from, emptied).setVisible(false);
+        slotClip(m, row().set, from, emptied).setVisible(false);
     startMove();
     m.*kLandings[to] = true;
 }
@@ -266,7 +259,7 @@ void KitchenPiles::startMove() {
 }
 
 void KitchenPiles::landingSound(int slot) {
-    playSound(m, slot == 1 ? m.*row_.shelfSound : m.snd_cup);
+    playSound(m, slot == 1 ? m.*row().shelfSound : m.snd_cup);
 }
 
 void KitchenPiles::step() {
@@ -274,19 +267,19 @@ void KitchenPiles::step() {
     if (++m.kliktel < kMoveFrames) return;
     for (int p = 0; p < kPiles; ++p) {
         if (!(m.*kLandings[p])) continue;
-        const IntArray& items = m.*row_.set.piles[p];
-        if (const int s = topItemSlot(items)) showAtRest(slotClip(m, row_.set, p, s), row_.set, items[s]);
+        const IntArray& items = m.*row().set.piles[p];
+        if (const int s = topItemSlot(items)) showAtRest(slotClip(m, row().set, p, s), row().set, items[s]);
         for (int q = 0; q < kPiles; ++q) {
             if (q == p || !(m.*kLifts[q])) continue;
-            flyingClip(m, row_.set, q).setVisible(false);
+            flyingClip(m, row().set, q).setVisible(false);
             m.*kLifts[q] = false;
         }
         m.*kLandings[p] = false;
     }
-    if (row_.cupboard == Cupboard::Bowls)
-        bowlsTest();
-    else
+    if (row().cups)
         cupsTest();
+    else
+        bowlsTest();
     m.levelmoving = false;
 }
 
@@ -295,14 +288,14 @@ void KitchenPiles::bowlsTest() {
     if (!m.keukenkast1solved && slot(0, 1) == kBowlTargets[0] && slot(1, 1) == kBowlTargets[1] &&
         slot(2, 1) == kBowlTargets[2]) {
         m.keukenkast1solved = true;
-        view_.leave();
+        view().leave();
         return;
     }
     if (m.keukenkast1solved && m.paintingsreached && !m.painting3revealed &&
         slot(1, 1) == kPaintingStack[0] && slot(1, 2) == kPaintingStack[1] &&
         slot(1, 3) == kPaintingStack[2]) {
         playSound(m, m.snd_success);
-        view_.leaveTo([this] {
+        view().leaveTo([this] {
             m.kamer = 803;
             m.saveStaat();
             m.enterScene(803, Main::Entry::Reveal);
@@ -316,7 +309,7 @@ void KitchenPiles::cupsTest() {
         if (entry(items, 1) != kCupTargets[p] || entry(items, 2) != kCupTargets[p]) return;
     }
     m.keukenkast2solved = true;
-    view_.leave();
+    view().leave();
 }
 
 void KitchenPiles::resetCups() {

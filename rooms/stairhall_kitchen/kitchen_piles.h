@@ -12,10 +12,7 @@
 // index 4 the item lifted above the pile.
 #pragma once
 
-#include <vector>
-
-#include "shell/mechanics/closeup_view.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
@@ -27,23 +24,21 @@ namespace game {
 void zetkommenjuist(Main& m);
 void zettassenjuist(Main& m);
 
-class KitchenPiles : public Scene {
+// initKeukenKast1 and initKeukenKast2, from the kitchen's first two
+// cupboards: one unit for both views, each drawn from its row.
+class KitchenPiles : public ViewUnit {
 public:
-    enum class Cupboard { Bowls, Cups };
     struct Row;  // what tells the two cupboards apart
 
-    KitchenPiles(Main& m, Cupboard cupboard);
+    explicit KitchenPiles(Main& m);
 
-    std::vector<int> codes() const override;
-    // initKeukenKast1 / initKeukenKast2.
-    void enter(int code) override;
-    // keukenkast1Hidehints / keukenkast2Hidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
     // A move's flags and frame count, lifts and landings cleared.
     void resetWorking() override;
 
 private:
+    // The row of the cupboard entered last.
+    const Row& row() const;
     void clearMove();
     void setUp();
     // onKomaClickEvent .. onTascClickEvent: a press on pile 0, 1 or 2.
@@ -63,9 +58,6 @@ private:
     void cupsTest();
     // keukenkast2resetcups: the cups back at their start, any move cut short, saved.
     void resetCups();
-
-    const Row& row_;
-    CloseUpView view_;
 };
 
 }  // namespace game

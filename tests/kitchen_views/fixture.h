@@ -47,10 +47,7 @@ class Game : public testgame::Game {
 public:
     explicit Game(Screen screen = {}) : testgame::Game(screen) {
         m->registerScene(std::make_unique<game::KitchenFrame>(*m));
-        m->registerScene(
-            std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Bowls));
-        m->registerScene(
-            std::make_unique<game::KitchenPiles>(*m, game::KitchenPiles::Cupboard::Cups));
+        m->registerScene(std::make_unique<game::KitchenPiles>(*m));
         m->registerScene(std::make_unique<game::CupDials>(*m));
         auto room = std::make_unique<StandInKitchen>(*m);
         kitchen = room.get();
