@@ -45,7 +45,8 @@ constexpr std::array<Int, kPiles> kBowlTargets = {3, 2, 1};
 // The third painting's stack on pile b, from the bottom.
 constexpr std::array<Int, kSlots> kPaintingStack = {1, 3, 2};
 
-const std::array<IntArray, kPiles> kCupStart = {{{0, 2, 2, 0, 0}, {0, 1, 1, 0, 0}, {0, 3, 3, 0, 0}}};
+const std::array<IntArray, kPiles> kCupStart = {
+    {{0, 2, 2, 0, 0}, {0, 1, 1, 0, 0}, {0, 3, 3, 0, 0}}};
 
 Int entry(const IntArray& pile, int index) {
     return index < static_cast<int>(pile.size()) ? pile[index] : 0;
@@ -167,8 +168,9 @@ const KitchenPiles::Row& KitchenPiles::row() const { return rowOf(code()); }
 HintTable KitchenPiles::hints(int code) {
     if (rowOf(code).cups)
         return HintTable({HintRule("hint1").keepsButton()}, [this] { resetCups(); });
-    return HintTable({HintRule("hint1").when([](const Main& main) { return !main.paintingsreached; }),
-                      HintRule("hint2")});
+    return HintTable(
+        {HintRule("hint1").when([](const Main& main) { return !main.paintingsreached; }),
+         HintRule("hint2")});
 }
 
 void KitchenPiles::resetWorking() { clearMove(); }
@@ -239,7 +241,8 @@ void KitchenPiles::transfer(int from, int to) {
     IntArray& source = m.*row().set.piles[from];
     IntArray& target = m.*row().set.piles[to];
     const int s = topFreeSlot(target);
-    if (s == 0 || !wellFormed(source) || !wellFormed(target)) return;  // a full pile: it stays lifted
+    // A full pile takes nothing: the item stays lifted.
+    if (s == 0 || !wellFormed(source) || !wellFormed(target)) return;
     plat::Clip& flying = flyingClip(m, row().set, from);
     flying.needClip(row().set.item).gotoAndStop(source[kLifted]);
     flying.setVisible(true);
@@ -268,7 +271,8 @@ void KitchenPiles::step() {
     for (int p = 0; p < kPiles; ++p) {
         if (!(m.*kLandings[p])) continue;
         const IntArray& items = m.*row().set.piles[p];
-        if (const int s = topItemSlot(items)) showAtRest(slotClip(m, row().set, p, s), row().set, items[s]);
+        if (const int s = topItemSlot(items))
+            showAtRest(slotClip(m, row().set, p, s), row().set, items[s]);
         for (int q = 0; q < kPiles; ++q) {
             if (q == p || !(m.*kLifts[q])) continue;
             flyingClip(m, row().set, q).setVisible(false);

@@ -1,10 +1,12 @@
-// The stand-in art of the kitchen's views: every control can be pressed on
-// the screens the game runs on, the hints lie on the screen without taking
-// presses, the frame's picture shows the arrangement that solves it, and the
-// piles' clips carry every label a move plays, coming to rest within a move.
+// The stand-in art of the kitchen's views: the hints lie on the screen
+// without taking presses, the frame's picture shows the arrangement that
+// solves it, and the piles' clips carry every label a move plays, coming to
+// rest within a move. That the controls can be pressed on every screen is
+// the scene contract's (tests/scenes).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/tile_pictures.h"
@@ -14,14 +16,6 @@ namespace {
 
 using game::IntArray;
 using kitchenviews::Game;
-using testgame::Reach;
-
-struct View {
-    int code;
-    std::vector<std::string> controls;
-    std::vector<std::string> hints;
-    Reach reach;
-};
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
     std::vector<std::string> out;
@@ -29,24 +23,15 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
     return out;
 }
 
-std::vector<View> views() {
-    std::vector<std::string> tiles = numbered("p", 9);
-    for (const std::string& t : numbered("pp", 9)) tiles.push_back(t);
-    return {{501, tiles, {"hint1"}, Reach::ItOrItsArt},
-            {502, {"buttona", "buttonb", "buttonc"}, {"hint1", "hint2"}, Reach::Itself},
-            {503, {"buttona", "buttonb", "buttonc"}, {"hint1"}, Reach::Itself},
-            {504, numbered("button", 6), {"hint1"}, Reach::Itself}};
-}
-
-TEST(KitchenViewsArt, ControlsArePressableAndHintsLieOnTheScreen) {
+TEST(KitchenViewsArt, TheHintsLieOnTheScreenAndLetPressesBy) {
+    const std::pair<int, std::vector<std::string>> views[] = {
+        {501, {"hint1"}}, {502, {"hint1", "hint2"}}, {503, {"hint1"}}, {504, {"hint1"}}};
     for (const testgame::Screen screen : testgame::kScreens) {
-        for (const View& v : views()) {
-            SCOPED_TRACE(std::to_string(v.code) + " on " + testgame::describe(screen));
+        for (const auto& [code, hints] : views) {
+            SCOPED_TRACE(std::to_string(code) + " on " + testgame::describe(screen));
             Game g(screen);
-            g.open(v.code);
-            g.expectPressable(v.controls, v.reach);
-            g.expectPressable({"button_back"});
-            for (const std::string& hint : v.hints) {
+            g.open(code);
+            for (const std::string& hint : hints) {
                 g.at(hint).setVisible(true);
                 EXPECT_TRUE(g.showsLettingPressesBy(g.at(hint))) << hint;
                 g.at(hint).setVisible(false);

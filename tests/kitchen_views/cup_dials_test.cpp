@@ -1,6 +1,6 @@
 // The cup dials (view 504): the four states of a cup, the solve within the
 // press that completes it, the back that saves the cups as they stand, the
-// entry from the record, the hint and the tear-down.
+// entry from the record and the hint.
 #include "rooms/stairhall_kitchen/cup_dials.h"
 
 #include <gtest/gtest.h>
@@ -94,15 +94,6 @@ TEST(CupDials, EntryOpensTheCupboardAndTheHintHidesTheButton) {
     g.tap(button(1));  // a cup press leaves the hint
     EXPECT_TRUE(g.visible("hint1"));
     EXPECT_FALSE(g.m->spr_buttonhint->visible());
-}
-
-TEST(CupDials, TheEraseTearDownLeavesNothingOfTheView) {
-    Game g;
-    g.open(504);
-    plat::ClipPtr view = g.m->sceneScherm;
-    g.m->currentScene().tearDown(504);
-    g.expectTornDown(view);
-    EXPECT_FALSE(g.stored("kamer"));
 }
 
 }  // namespace

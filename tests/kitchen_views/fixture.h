@@ -72,24 +72,6 @@ public:
             return testing::AssertionFailure() << "kamer 5 not saved";
         return testing::AssertionSuccess();
     }
-    // Nothing of the view is left: its clip, handlers, checker, overlay and buttons.
-    void expectTornDown(const plat::ClipPtr& view) {
-        EXPECT_EQ(view->parent(), nullptr);
-        EXPECT_EQ(m->sceneScherm, nullptr);
-        EXPECT_EQ(m->fadescherm, nullptr);
-        EXPECT_FALSE(m->fadeisthere);
-        EXPECT_EQ(m->spr_buttonhint, nullptr);
-        EXPECT_EQ(m->spr_buttonconfig, nullptr);
-        EXPECT_TRUE(rt().frameHandlerKeys().empty());
-        std::vector<const plat::DisplayObject*> open = {view.get()};
-        while (!open.empty()) {
-            const plat::DisplayObject* obj = open.back();
-            open.pop_back();
-            EXPECT_EQ(obj->handlerCount(), 0u) << obj->name();
-            for (const auto& child : obj->children()) open.push_back(child.get());
-        }
-    }
-
     StandInKitchen* kitchen = nullptr;
 };
 

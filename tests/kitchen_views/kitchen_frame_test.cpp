@@ -1,6 +1,7 @@
 // The kitchen's picture frame: its entry from the record, the fewest presses
 // that solve it, a solve while other tiles still turn, tile 5 left free, the
-// back during a turn, its hint and its tear-down.
+// back during a turn and its hint. Its erase is the scene contract's
+// (tests/scenes).
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 
 #include <gtest/gtest.h>
@@ -201,17 +202,6 @@ TEST(KitchenFrame, PressesDuringTheFadeInReachNoTile) {
     g.frames(6);
     EXPECT_EQ(g.m->kader1array, kLeftStart);
     EXPECT_TRUE(g.kitchen->returns.empty());
-}
-
-TEST(KitchenFrame, TheEraseTearDownLeavesNothingOfTheView) {
-    Game g;
-    g.open(501);
-    g.tap(left(3));
-    g.frames(2);
-    plat::ClipPtr view = g.m->sceneScherm;
-    g.m->currentScene().tearDown(501);
-    g.expectTornDown(view);
-    EXPECT_FALSE(g.stored("kamer"));
 }
 
 }  // namespace

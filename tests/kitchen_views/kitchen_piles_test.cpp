@@ -1,7 +1,7 @@
 // The bowl and cup piles (views 502 and 503): the moves as a table, the
 // presses refused during a move, the art each move plays, the solved tests at
 // a move's end only, the back during a lift, the third painting's secret,
-// the hints (503's resets the cups) and the tear-down.
+// the hints (503's resets the cups) and the erase of a move under way.
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
 
 #include <gtest/gtest.h>
@@ -323,7 +323,8 @@ TEST(KitchenPiles, TheThirdPaintingsStackRevealsItsPainting) {
             // at once, with the kitchen's song playing on.
             EXPECT_EQ(g.m->sceneScherm->symbolName(), "placeholderscene");
             EXPECT_FALSE(g.m->fadeisthere);
-            for (const std::string& sound : g.plays()) EXPECT_NE(sound.rfind("song", 0), 0u) << sound;
+            for (const std::string& sound : g.plays())
+                EXPECT_NE(sound.rfind("song", 0), 0u) << sound;
             EXPECT_TRUE(g.kitchen->returns.empty());
             EXPECT_FALSE(g.rt().hasFrameHandler("sceneKeukenKast1Checker"));
         } else {
@@ -444,22 +445,24 @@ TEST(KitchenPiles, EntryDrawsTheCupboardFromTheRecord) {
     }
 }
 
-TEST(KitchenPiles, TheEraseLeavesNothingOfEitherViewNorOfItsMove) {
+// The erase takes the view down (the scene contract's) and clears the move
+// that was under way, which a new game's entry would otherwise meet.
+TEST(KitchenPiles, TheEraseClearsAMoveUnderWay) {
     for (int view : {502, 503}) {
         SCOPED_TRACE(view);
         Game g;
         g.open(view);
         g.tap("buttona");
+        g.frames(6);
+        g.tap("buttonb");
         g.frames(2);
-        plat::ClipPtr clip = g.m->sceneScherm;
-        g.m->currentScene().tearDown(view);
-        g.expectTornDown(clip);
-        EXPECT_FALSE(g.stored("kamer"));
-        // The erase then clears the move that was under way.
-        g.m->resetWorking();
+        ASSERT_TRUE(g.m->levelmoving);
+        g.m->erase();
         EXPECT_FALSE(g.m->levelmoving);
         EXPECT_EQ(g.m->kliktel, 0);
         EXPECT_EQ(lifts(*g.m), (std::vector<bool>{false, false, false}));
+        EXPECT_FALSE(g.m->b11state || g.m->b12state || g.m->b13state);
+        EXPECT_EQ(piles(*g.m, view), view == 502 ? kBowlStart : kCupStart);
     }
 }
 

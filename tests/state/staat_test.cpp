@@ -122,8 +122,12 @@ Value changed(const StaatKey& k) {
             [&](IntVec v) -> Value {
                 // A whole with a shape (the kitchen's piles) keeps its empty places,
                 // and its items take the next number in turn.
-                for (auto& e : v)
-                    e = !k.domain.shape ? nextAllowed(k.domain, e) : e == 0 ? 0 : e % k.domain.hi + 1;
+                for (auto& e : v) {
+                    if (!k.domain.shape)
+                        e = nextAllowed(k.domain, e);
+                    else if (e != 0)
+                        e = e % k.domain.hi + 1;
+                }
                 return v;
             },
             [](NumVec v) -> Value {
