@@ -12,6 +12,7 @@
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
+#include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<KitchenFrame>(m));
     m.registerScene(std::make_unique<KitchenPiles>(m));
     m.registerScene(std::make_unique<CupDials>(m));
+    m.registerScene(std::make_unique<StairHall>(m));
 }
 
 }  // namespace game
