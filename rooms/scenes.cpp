@@ -9,7 +9,10 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen.h"
+#include "rooms/stairhall_kitchen/kitchen_frame.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
@@ -26,6 +29,9 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<StairHall>(m));
     m.registerScene(std::make_unique<Kitchen>(m));
+    m.registerScene(std::make_unique<KitchenFrame>(m));
+    m.registerScene(std::make_unique<KitchenPiles>(m));
+    m.registerScene(std::make_unique<CupDials>(m));
 }
 
 }  // namespace game

@@ -72,6 +72,34 @@ std::vector<Row> moreStates() {
                  h.tap("kader.p1");
                  h.frames(2);
              }},
+        {.code = 501,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("pp1");
+                 h.frames(2);
+             }},
+        {.code = 502,
+         .state = "a_bowl_in_flight_once_the_paintings_are_reached",
+         .record =
+             [](Main& m) {
+                 m.kaderkeukensolved = m.keukenkast1solved = m.paintingsreached = true;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttona");
+                 h.frames(6);
+                 h.tap("buttonb");
+                 h.frames(2);
+             }},
+        {.code = 503,
+         .state = "a_cup_rising",
+         .record = [](Main& m) { m.kaderkeukensolved = m.keukenkast1solved = true; },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttonb");
+                 h.frames(3);
+             }},
     };
 }
 
