@@ -75,7 +75,8 @@ plat::PointerHandler onPress(Action action) {
 Living::Living(Main& main)
     : Scene(main),
       room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(7); },
+            {.beforeInit = [this] { drawFurniture(); },
+             .hideHints = [this] { hideHints(7); },
              .setUp = [this] { setUp(); },
              .nothingToHint = [this] { return m.painting4revealed; },
              .afterCamera = [this] { cupboard_.step(); }}),
@@ -103,12 +104,18 @@ Living::Living(Main& main)
                        .enter = [this] { m.enterScene(kHall3); }}) {}
 
 void Living::enterFromView(int viewCode) {
+    const auto draw = [this] { drawFurniture(); };
     switch (viewCode) {
         case kMandLock:
-        case kMand: return room_.enterFromView(stopView(kBasketStop));
-        case kLadekast: return room_.enterFromView(stopView(kCatStop));
-        default: return room_.enterFromView(stopView(kTvStop));  // the TV
+        case kMand: return room_.enterFromView(stopView(kBasketStop), draw);
+        case kLadekast: return room_.enterFromView(stopView(kCatStop), draw);
+        default: return room_.enterFromView(stopView(kTvStop), draw);  // the TV
     }
+}
+
+void Living::resetWorking() {
+    m.kastmoving = false;
+    m.deur = m.deurdoelx = m.deurdoelx2 = m.deurdoelx3 = 0;
 }
 
 void Living::hideHints(int) {
@@ -139,7 +146,6 @@ void Living::drawFurniture() {
 }
 
 void Living::setUp() {
-    drawFurniture();
     plat::Clip& clip = *m.sceneScherm;
     remote_.hide();
     ball_.hide();
@@ -219,7 +225,7 @@ void Living::dropTest() {
     m.tvsekwentie = std::string(kTvChannel314);
     m.saveStaat();
     room_.takeDown();
-    m.enterScene(kTv);
+    m.enterScene(kTv, Main::Entry::BallDrop);
 }
 
 }  // namespace game

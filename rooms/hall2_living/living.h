@@ -22,15 +22,17 @@ public:
 
     std::vector<int> codes() const override { return {7}; }
     // initSceneLiving, from the second hall.
-    void enter() override { room_.enter(); }
+    void enter(int /*code*/) override { room_.enter(); }
     // initSceneLivingReturn, from the third hall.
-    void enterReturn() override { room_.enterReturn(); }
+    void enterReturn(int /*code*/) override { room_.enterReturn(); }
     bool done() const override { return m.catverdwijn; }
     // initLivingFromMand, initLivingFromLadekast, initLivingFromTv.
     void enterFromView(int viewCode) override;
     // livingHidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;
+    // The cupboard at rest.
+    void resetWorking() override;
 
 private:
     // What every build draws before the room's own set-up: the cupboard
