@@ -9,6 +9,7 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/hall2_living/hall2.h"
 #include "rooms/hall2_living/living.h"
 #include "shell/main.h"
 
@@ -23,6 +24,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
+    m.registerScene(std::make_unique<Hall2>(m));
     m.registerScene(std::make_unique<Living>(m));
 }
 
