@@ -24,7 +24,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
-    m.registerScene(std::make_unique<Hall2>(m));
+    m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
     m.registerScene(std::make_unique<Living>(m));
 }
 

@@ -23,8 +23,6 @@ constexpr double kStops[] = {665, 465, 190, -115, -305};
 
 double stopView(int stop) { return kStops[stop - 1]; }
 
-constexpr int kLastHint = 7;  // hint0 .. hint7
-
 // The TV's picture, drawn as the TV view left it.
 const Miniature kTvPicture = {.container = "tv", .tile = "p", .state = &Main::kaderlivingarray};
 // The picture's tiles that fell out with the ball.
@@ -36,13 +34,17 @@ constexpr int kBallColumn = 3;
 RoomDef roomDef() {
     return {.code = 7,
             .symbol = assets::sym::living,
-            .song = &Main::theSongCherry,
+            .done = &Main::catverdwijn,
             .first = {{stopView(kDoorStop)}, {465}},
             .back = Entry{{stopView(kCatStop)}, {-105}},
             .camera = {.ends = EndStops{stopView(kCatStop), stopView(kDoorStop)}},
             .overlay = OverlayLayer::BelowGui,
             .setUpAfterGui = true,
-            .checker = "sceneLivingChecker"};
+            .checker = "sceneLivingChecker",
+            .fromViews = {{kMandLock, stopView(kBasketStop)},
+                          {kMand, stopView(kBasketStop)},
+                          {kLadekast, stopView(kCatStop)},
+                          {kTv, stopView(kTvStop)}}};
 }
 
 PanDef pan() {
@@ -73,13 +75,11 @@ plat::PointerHandler onPress(Action action) {
 }  // namespace
 
 Living::Living(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.beforeInit = [this] { drawFurniture(); },
-             .hideHints = [this] { hideHints(7); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting4revealed; },
-             .afterCamera = [this] { cupboard_.step(); }}),
+    : RoomUnit(main, roomDef(),
+               {.beforeInit = [this] { drawFurniture(); },
+                .setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting4revealed; },
+                .afterCamera = [this] { cupboard_.step(); }}),
       stops_(main, pan()),
       cupboard_(main, {.cupboard = "kast",
                        .button = "button_kastdeur",
@@ -104,13 +104,7 @@ Living::Living(Main& main)
                        .enter = [this] { m.enterScene(kHall3); }}) {}
 
 void Living::enterFromView(int viewCode) {
-    const auto draw = [this] { drawFurniture(); };
-    switch (viewCode) {
-        case kMandLock:
-        case kMand: return room_.enterFromView(stopView(kBasketStop), draw);
-        case kLadekast: return room_.enterFromView(stopView(kCatStop), draw);
-        default: return room_.enterFromView(stopView(kTvStop), draw);  // the TV
-    }
+    room_.enterFromView(fromView(viewCode), [this] { drawFurniture(); });
 }
 
 void Living::resetWorking() {
@@ -118,13 +112,10 @@ void Living::resetWorking() {
     m.deur = m.deurdoelx = m.deurdoelx2 = m.deurdoelx3 = 0;
 }
 
-void Living::hideHints(int) {
-    for (int n = 0; n <= kLastHint; ++n)
-        m.sceneScherm->need("hint" + std::to_string(n)).setVisible(false);
-}
-
 HintTable Living::hints(int) {
-    const auto until = [](Bool Main::*flag) { return [flag](const Main& m) { return !(m.*flag); }; };
+    const auto until = [](Bool Main::*flag) {
+        return [flag](const Main& main) { return !(main.*flag); };
+    };
     return HintTable({
         HintRule("hint1").when(until(&Main::mandsolved)).at(stopView(kBasketStop)),
         HintRule("hint2").when(until(&Main::ladekastsolved)).at(stopView(kCatStop)),
@@ -189,11 +180,6 @@ std::vector<Hotspot> Living::hotspots() {
                      .press = onPress([this] { openView(kLadekast); })},
                 });
     return list;
-}
-
-void Living::openView(int code) {
-    room_.takeDown();
-    m.enterScene(code);
 }
 
 void Living::onMand() { openView(m.mandsolved ? kMand : kMandLock); }

@@ -10,26 +10,19 @@
 #include "shell/mechanics/door.h"
 #include "shell/mechanics/found_overlay.h"
 #include "shell/mechanics/hotspots.h"
-#include "shell/mechanics/scene_entry.h"
 #include "shell/mechanics/sliding_doors.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
-class Living : public Scene {
+// initSceneLiving from the second hall, initSceneLivingReturn from the third.
+class Living : public RoomUnit {
 public:
     explicit Living(Main& m);
 
-    std::vector<int> codes() const override { return {7}; }
-    // initSceneLiving, from the second hall.
-    void enter(int /*code*/) override { room_.enter(); }
-    // initSceneLivingReturn, from the third hall.
-    void enterReturn(int /*code*/) override { room_.enterReturn(); }
-    bool done() const override { return m.catverdwijn; }
-    // initLivingFromMand, initLivingFromLadekast, initLivingFromTv.
+    // initLivingFromMand, initLivingFromLadekast, initLivingFromTv: the
+    // furniture drawn as the builders draw it.
     void enterFromView(int viewCode) override;
-    // livingHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
     // The cupboard at rest.
     void resetWorking() override;
@@ -42,8 +35,6 @@ private:
     // the remote's find when it was just taken.
     void setUp();
     std::vector<Hotspot> hotspots();
-    // The room taken down at once for a close-up view's entry.
-    void openView(int code);
     void onMand();
     void onTv();
     void onCat();
@@ -52,7 +43,6 @@ private:
     // The drop test, in the frame a slide ends.
     void dropTest();
 
-    RoomScene room_;
     ViewStops stops_;
     SlidingDoors cupboard_;
     FoundOverlay remote_;
