@@ -11,6 +11,7 @@
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "rooms/hall2_living/hall2.h"
 #include "rooms/hall2_living/living.h"
+#include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
+    m.registerScene(std::make_unique<StairHall>(m));
     m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
     m.registerScene(std::make_unique<Living>(m));
 }
