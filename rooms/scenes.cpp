@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ending/end_scene.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 #include "rooms/bedroom_hall1_bathroom/bedroom.h"
@@ -36,6 +37,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<CupDials>(m));
     m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
     m.registerScene(std::make_unique<Living>(m));
+    m.registerScene(std::make_unique<EndScene>(m));
 }
 
 }  // namespace game
