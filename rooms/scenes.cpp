@@ -9,6 +9,8 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/hall2_living/hall2.h"
+#include "rooms/hall2_living/living.h"
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
@@ -32,6 +34,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<KitchenFrame>(m));
     m.registerScene(std::make_unique<KitchenPiles>(m));
     m.registerScene(std::make_unique<CupDials>(m));
+    m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
+    m.registerScene(std::make_unique<Living>(m));
 }
 
 }  // namespace game
