@@ -12,6 +12,7 @@
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
 #include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
@@ -30,6 +31,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<KitchenPiles>(m));
     m.registerScene(std::make_unique<CupDials>(m));
     m.registerScene(std::make_unique<StairHall>(m));
+    m.registerScene(std::make_unique<Kitchen>(m));
 }
 
 }  // namespace game
