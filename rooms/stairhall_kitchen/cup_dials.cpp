@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/symbols.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
 #include "shell/main.h"
 #include "shell/mechanics/sound.h"
 
@@ -19,12 +20,6 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 
 }  // namespace
 
-void zetcupsjuist(Main& m) {
-    if (!m.sceneScherm) return;
-    for (int n = 1; n <= kCups && n <= static_cast<int>(m.cups.size()); ++n)
-        m.sceneScherm->needClip(numbered("cup", n)).gotoAndStop(m.cups[n - 1]);
-}
-
 CupDials::CupDials(Main& main)
     : ViewUnit(main,
                {.code = 504,
@@ -37,7 +32,7 @@ HintTable CupDials::hints(int /*code*/) { return HintTable({HintRule("hint1")});
 
 void CupDials::setUp() {
     for (const char* door : {"deur5", "deur6"}) clip().needClip(door).gotoAndStop("open");
-    zetcupsjuist(m);
+    drawCupDials(m);
     for (int n = 1; n <= kCups; ++n)
         handlers_.press(clip().need(numbered("button", n)), numbered("onCup", n) + "ClickEvent",
                         [this, n](const plat::PointerEvent&) { press(n); });
