@@ -32,7 +32,7 @@ HintTable CupDials::hints(int /*code*/) { return HintTable({HintRule("hint1")});
 
 void CupDials::setUp() {
     for (const char* door : {"deur5", "deur6"}) clip().needClip(door).gotoAndStop("open");
-    drawCupDials(m);
+    zetcupsjuist(m);
     for (int n = 1; n <= kCups; ++n)
         handlers_.press(clip().need(numbered("button", n)), numbered("onCup", n) + "ClickEvent",
                         [this, n](const plat::PointerEvent&) { press(n); });

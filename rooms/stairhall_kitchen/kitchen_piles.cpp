@@ -33,11 +33,11 @@ constexpr std::array<Bool Main::*, kPiles> kLandings = {&Main::b11state, &Main::
 struct PileSet {
     const char* item;
     std::array<IntArray Main::*, kPiles> piles;
-    void (*draw)(Main&);  // zetkommenjuist, zettassenjuist: the piles at rest
+    void (*draw)(Main&);  // the piles at rest
 };
 
-const PileSet kBowls = {"kom", {&Main::koma, &Main::komb, &Main::komc}, drawBowlPiles};
-const PileSet kCups = {"tas", {&Main::tasa, &Main::tasb, &Main::tasc}, drawCupPiles};
+const PileSet kBowls = {"kom", {&Main::koma, &Main::komb, &Main::komc}, zetkommenjuist};
+const PileSet kCups = {"tas", {&Main::tasa, &Main::tasb, &Main::tasc}, zettassenjuist};
 
 // The cup colour each pile is solved with (its saucers show it).
 constexpr std::array<Int, kPiles> kCupTargets = {3, 2, 1};
