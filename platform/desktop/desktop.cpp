@@ -57,44 +57,6 @@ ScreenInfo screenInfo(Size size) {
     return screen;
 }
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE; }
-
-std::optional<Input::Kind> windowChange(Uint8 what) {
-    switch (what) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        return Input::Kind::Deactivate;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-        return Input::Kind::Activate;
-    default:
-        return std::nullopt;
-    }
-}
-
-// What an SDL event means to the game, if anything. Mouse positions are
-// stage pixels already: the renderer's logical size maps them.
-std::optional<Input> inputOf(const SDL_Event& event) {
-    using Kind = Input::Kind;
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return Input{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                     {double(event.button.x), double(event.button.y)}};
-    case SDL_MOUSEMOTION:
-        return Input{Kind::Move, {double(event.motion.x), double(event.motion.y)}};
-    case SDL_KEYDOWN:
-        if (event.key.repeat || !isBackKey(event.key.keysym.sym)) return std::nullopt;
-        return Input{Kind::Back, {}};
-    case SDL_WINDOWEVENT:
-        if (const auto kind = windowChange(event.window.event)) return Input{*kind, {}};
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Holds the frame events to kFrameRate a second; after a long stall it starts
 // afresh rather than rushing frames to catch up.
 class Pacer {
