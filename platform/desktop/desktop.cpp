@@ -152,8 +152,13 @@ private:
                 runtime_->exit();
                 return false;
             }
+            const auto input = inputOf(event);
+            if (input && input->kind == Input::Kind::ToggleNames) {
+                painter_.setShowNames(!painter_.showNames());
+                continue;
+            }
             if (options_.scripted || runtime_->exited()) continue;
-            if (const auto input = inputOf(event)) router_.deliver(*runtime_, *input);
+            if (input) router_.deliver(*runtime_, *input);
         }
         return true;
     }
@@ -207,6 +212,7 @@ int run(const Library& library, const Options& options, const Hooks& hooks) {
     }
     SDL_RenderSetLogicalSize(renderer.get(), size->width, size->height);
     Painter painter(renderer.get(), size->width, size->height);
+    painter.setShowNames(options.showNames);
 
     const std::unique_ptr<Audio> audio = openAudio(hooks.soundPlayed);
     SpawnBrowser browser;

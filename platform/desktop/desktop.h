@@ -16,6 +16,9 @@ namespace plat::desktop {
 // user's data folder.
 struct Options : LaunchOptions {
     bool fullscreen = false;  // instead of the size: the desktop's, longer side as width
+    // The developer's view from the start: the names of the clips, their
+    // frames and the press areas' outlines (F1 switches it).
+    bool showNames = false;
     // Save the window as PNG after the Nth frame event of the run, counted
     // across restarts (0: before the first), then stop.
     std::optional<uint64_t> screenshotAfter;

@@ -128,6 +128,9 @@ public:
         paintTree(stage, 1);
     }
 
+    void setShowNames(bool on) { showNames_ = on; }
+    bool showNames() const { return showNames_; }
+
     Image capture() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -157,7 +160,8 @@ private:
         }
         if (!onScreen(screenQuad(clip, shape))) return;
         const StandIn art = standIn(clip, shape, artStyle(clip.def()));
-        fill(art.patches, alpha);
+        // A press area is no art: without the names only its caption shows.
+        if (showNames_ || !art.tagged) fill(art.patches, alpha);
         writeOn(clip, art, alpha);
     }
 
@@ -177,7 +181,8 @@ private:
         };
         // A tag sits at the bottom, clear of the name of the art beneath it.
         const bool up = art.tagged;
-        std::vector<std::string> lines = {displayName(clip), frameCaption(clip)};
+        std::vector<std::string> lines;
+        if (showNames_) lines = {displayName(clip), frameCaption(clip)};
         if (up) std::reverse(lines.begin(), lines.end());
         double y = up ? box.y + box.h - kTextPad : box.y + kTextPad;
         for (const std::string& line : lines) {
@@ -259,6 +264,7 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     TextCache texts_;
+    bool showNames_ = false;
 };
 
 Painter::Painter(SDL_Renderer* renderer, int width, int height)
@@ -267,5 +273,7 @@ Painter::~Painter() = default;
 
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
 Image Painter::capture() const { return impl_->capture(); }
+void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
+bool Painter::showNames() const { return impl_->showNames(); }
 
 }  // namespace plat::desktop
