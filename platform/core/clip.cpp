@@ -62,7 +62,7 @@ std::string Clip::currentFrameLabel() const { return def_->frames[frame_ - 1].la
 
 void Clip::gotoAndStop(int frame) {
     checkFrame(frame);
-    frame_ = frame;
+    set(frame_, frame);
     playing_ = false;
     syncTimelineChildren();
 }
@@ -83,6 +83,7 @@ void Clip::advanceTimeline() {
 }
 
 void Clip::arrive(int frame) {
+    const int before = frame_;
     // Follows GotoAndPlay actions; more jumps than frames can only be a cycle
     // of gotos, which comes to rest instead of hanging the game.
     for (int jumps = 0;; ++jumps) {
@@ -105,6 +106,7 @@ void Clip::arrive(int frame) {
         }
         break;
     }
+    if (frame_ != before) changed();
     syncTimelineChildren();
 }
 

@@ -126,6 +126,7 @@ private:
     void startGame() {
         runtime_ = std::make_unique<Runtime>(library_, services_);
         router_.reset();
+        stale_ = true;
         if (hooks_.start) hooks_.start(*runtime_);
     }
 
@@ -155,16 +156,28 @@ private:
             const auto input = inputOf(event);
             if (input && input->kind == Input::Kind::ToggleNames) {
                 painter_.setShowNames(!painter_.showNames());
+                stale_ = true;
                 continue;
             }
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                stale_ = true;
             if (options_.scripted || runtime_->exited()) continue;
             if (input) router_.deliver(*runtime_, *input);
         }
         return true;
     }
 
+    // Draws only when the picture may differ from the one on the screen: a
+    // new revision of the display tree, a fresh game, the names switched,
+    // the window uncovered; the screenshot is always drawn afresh.
     void render() {
+        const uint64_t revision = runtime_->stage().revision();
+        if (!stale_ && revision == drawnRevision_ && !screenshotDue()) return;
         painter_.paint(runtime_->stage());
+        drawnRevision_ = revision;
+        stale_ = false;
+        if (hooks_.drawn) hooks_.drawn(*runtime_);
         if (!screenshotDue()) SDL_RenderPresent(renderer_);
     }
 
@@ -188,6 +201,8 @@ private:
     std::unique_ptr<Runtime> runtime_;
     InputRouter router_;
     uint64_t frames_ = 0;
+    bool stale_ = true;
+    uint64_t drawnRevision_ = 0;
     Pacer pacer_;
 };
 
