@@ -106,12 +106,17 @@ public:
     void resumeGame();
     // The title's patterns button, once the title is gone and `kamer` is 9.
     void openPatternMaker();
-    // A door's destination: the entry of the unit serving `code` (its first,
-    // return or reveal entry); the placeholder while that room is not built.
-    enum class Entry { First, Return, Reveal };
+    // The entry of the unit serving `code`, given that code: a door's
+    // destination (first or return entry), a painting's reveal or solve, the
+    // TV view's ball drop; the placeholder while that scene is not built.
+    enum class Entry { First, Return, Reveal, Solve, BallDrop };
     void enterScene(int code, Entry entry = Entry::First);
     // A close-up view's way back: its room rebuilt at that view's stop.
     void returnFromView(int viewCode);
+
+    // Every registered unit's working fields back at their start values
+    // (Scene::resetWorking): every erase and every launch.
+    void resetWorking();
 
 private:
     void setUpScreen(bool immersive);

@@ -23,9 +23,9 @@ public:
 
     std::vector<int> codes() const override { return {3}; }
     // initSceneBadkamer, from the first hall.
-    void enter() override { room_.enter(); }
+    void enter(int) override { room_.enter(); }
     // initSceneBadkamerReturn, from the stair hall.
-    void enterReturn() override { room_.enterReturn(); }
+    void enterReturn(int) override { room_.enterReturn(); }
     bool done() const override { return m.badkamerdone; }
     // initBadkamerFromSpiegel, initBadkamerFromKast, initBadkamerFromKaderrechts.
     void enterFromView(int viewCode) override;

@@ -56,7 +56,7 @@ BathroomCupboard::BathroomCupboard(Main& main)
              .step = [this] { tiles_.step(); },
              .returnTo = [this] { m.returnFromView(kCode); }}) {}
 
-void BathroomCupboard::enter() { view_.enter(); }
+void BathroomCupboard::enter(int) { view_.enter(); }
 
 void BathroomCupboard::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
 

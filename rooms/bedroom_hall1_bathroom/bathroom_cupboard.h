@@ -19,7 +19,7 @@ public:
 
     std::vector<int> codes() const override { return {kCode}; }
     // initBadkamerKast.
-    void enter() override;
+    void enter(int code) override;
     // badkamerkastHidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;

@@ -20,9 +20,11 @@ public:
     explicit Bedroom(Main& m);
 
     std::vector<int> codes() const override { return {1}; }
-    void enter() override { room_.enter(); }              // initSceneSlaapkamer
-    void enterReturn() override { room_.enterReturn(); }  // initSceneSlaapkamerReturn
+    void enter(int) override { room_.enter(); }              // initSceneSlaapkamer
+    void enterReturn(int) override { room_.enterReturn(); }  // initSceneSlaapkamerReturn
     bool done() const override;
+    // The pillow's window closed: an erase inside it must not carry it over.
+    void resetWorking() override { m.kussenteller = 0; }
     void hideHints(int code) override;  // slaapkamerHidehints
     HintTable hints(int code) override;
 

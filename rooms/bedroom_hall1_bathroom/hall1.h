@@ -19,9 +19,9 @@ public:
 
     std::vector<int> codes() const override { return {2}; }
     // initSceneHall1, from the bedroom door.
-    void enter() override { room_.enter(); }
+    void enter(int) override { room_.enter(); }
     // initSceneHall1Return, from the bathroom door.
-    void enterReturn() override { room_.enterReturn(); }
+    void enterReturn(int) override { room_.enterReturn(); }
     bool done() const override { return m.hall1done; }
     // hall1Hidehints.
     void hideHints(int code) override;

@@ -34,7 +34,7 @@ public:
 
     std::vector<int> codes() const override { return {kSpiegel}; }
     // initSpiegel
-    void enter() override { view_.enter(); }
+    void enter(int) override { view_.enter(); }
     // spiegelHidehints
     void hideHints(int code) override;
     HintTable hints(int code) override;

@@ -28,7 +28,7 @@ public:
 
     std::vector<int> codes() const override { return {kSpiegeldetail}; }
     // initSpiegeldetail
-    void enter() override { view_.enter(); }
+    void enter(int) override { view_.enter(); }
 
 private:
     void setUp();

@@ -74,7 +74,7 @@ PupilFrame::PupilFrame(Main& main, Side side)
 
 std::vector<int> PupilFrame::codes() const { return {row_.code}; }
 
-void PupilFrame::enter() { view_.enter(); }
+void PupilFrame::enter(int) { view_.enter(); }
 
 void PupilFrame::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
 

@@ -29,7 +29,7 @@ public:
 
     std::vector<int> codes() const override;
     // initKaderlinks / initKaderrechts.
-    void enter() override;
+    void enter(int code) override;
     // kaderlinksHidehints / kaderrechtsHidehints.
     void hideHints(int code) override;
     HintTable hints(int code) override;

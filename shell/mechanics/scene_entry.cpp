@@ -19,6 +19,7 @@ void RoomScene::build(const Entry& entry) {
     clip_ = m_.sceneScherm;
     m_.doelx = viewTargetX(m_, entry.target.x);
     if (def_.camera.vertical) m_.doely = viewTargetY(m_, entry.target.y);
+    if (hooks_.beforeInit) hooks_.beforeInit();
     init();
 }
 

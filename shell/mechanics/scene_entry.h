@@ -46,6 +46,10 @@ struct RoomDef {
 };
 
 struct RoomHooks {
+    // The first and the return builder's own step, once the clip is on the
+    // game object and before init<X> (the living room draws its cupboard,
+    // TV, basket and drawer here); the builders from a view take `prepare`.
+    std::function<void()> beforeInit{};
     std::function<void()> hideHints{};  // <x>Hidehints
     std::function<void()> setUp{};      // the state drawn from the fields, the handlers registered
     std::function<bool()> nothingToHint{};  // the hint button is hidden at entry; empty: never

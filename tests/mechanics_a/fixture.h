@@ -49,7 +49,8 @@ public:
     Room(game::Main& main, game::RoomDef def, game::PanDef pan)
         : Scene(main),
           room(main, handlers_, std::move(def),
-               {.hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
+               {.beforeInit = [this] { run(beforeInit); },
+                .hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
                 .setUp = [this] { setUp(); },
                 .nothingToHint = [this] { return nothingToHint; },
                 .beforeCamera = [this] { run(beforeCamera); },
@@ -57,15 +58,17 @@ public:
           stops(main, std::move(pan)) {}
 
     std::vector<int> codes() const override { return {room.def().code}; }
-    void enter() override { room.enter(); }
-    void enterReturn() override { room.enterReturn(); }
+    void enter(int) override { room.enter(); }
+    void enterReturn(int) override { room.enterReturn(); }
+    void enter() { room.enter(); }
+    void enterReturn() { room.enterReturn(); }
     void tearDown(int) override { room.takeDown(); }
 
     game::RoomScene room;
     game::ViewStops stops;
     std::vector<game::Hotspot> hotspots;  // registered by every set-up
     std::function<void()> onSetUp;        // the rest of the room's set-up
-    std::function<void()> beforeCamera, afterCamera;
+    std::function<void()> beforeInit, beforeCamera, afterCamera;
     bool nothingToHint = false;
     int setUps = 0;
 
