@@ -45,7 +45,13 @@ Clip::Clip(std::shared_ptr<const SymbolDef> def) : def_(checked(std::move(def)))
     syncTimelineChildren();
 }
 
-Shape Clip::ownShape() const { return def_->frames[frame_ - 1].shape.value_or(def_->shape); }
+Shape Clip::ownShape() const {
+    const FrameDef& f = def_->frames[frame_ - 1];
+    Shape shape = f.shape.value_or(def_->shape);
+    shape.x += f.shiftX;
+    shape.y += f.shiftY;
+    return shape;
+}
 
 const std::string& Clip::text() const {
     const std::string& own = def_->frames[frame_ - 1].text;
