@@ -75,6 +75,13 @@ public:
     void loadStaat();
     void deleteStaat();
 
+    // ---- the top level of the screen
+    // A scene's fade overlay or overlay button added on top of what is on
+    // the screen, but below an open config screen, which stays topmost and
+    // keeps every press until it closes. Everything a scene adds to the top
+    // level goes through here.
+    void addToScreen(const plat::DisplayPtr& obj);
+
     // ---- overlay buttons and hints
     void initGui();
     void endGui();
