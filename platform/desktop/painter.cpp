@@ -195,12 +195,30 @@ private:
             y = up ? top : top + h;
         }
         const Text* caption = texts_.get(clip.text(), true);
-        if (!caption) return;
-        const double scale = fitScale(*caption, box.w);
+        const double scale = caption ? captionScale(*caption, box) : 0;
+        if (scale == 0) return;
         const double w = caption->w * scale, h = caption->h * scale;
-        if (scale < kMinTextScale || h > box.h) return;
         put(*caption, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, scale);
     }
+
+    // The scale that fits a caption in a box; 0: it is not written.
+    static double captionScale(const Text& caption, const Shape& box) {
+        const double scale = fitScale(caption, box.w);
+        return scale < kMinTextScale || caption.h * scale > box.h ? 0 : scale;
+    }
+
+public:
+    double captionPixels(const Clip& clip) {
+        const Text* caption = texts_.get(clip.text(), true);
+        if (!caption) return 0;
+        const Shape shape = clip.ownShape();
+        if (shape.empty()) return kCaptionPoints;  // written unscaled at the origin
+        const StandIn art = standIn(clip, shape, artStyle(clip.def()));
+        const double scale = captionScale(*caption, visiblePart(QuadFrame(screenQuad(clip, art.textArea))));
+        return scale * kCaptionPoints;
+    }
+
+private:
 
     // The part of an area on the screen, in the area's own pixels; all of it
     // when the area is turned or mirrored.
@@ -274,6 +292,7 @@ Painter::~Painter() = default;
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
 Image Painter::capture() const { return impl_->capture(); }
 void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
+double Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }
 bool Painter::showNames() const { return impl_->showNames(); }
 
 }  // namespace plat::desktop

@@ -30,6 +30,10 @@ public:
     void paint(const Stage& stage);
     void setShowNames(bool on);
     bool showNames() const;
+    // The size in pixels at which a clip's caption is written where it now
+    // stands on the screen (the font's size, less where it is shrunk to fit);
+    // 0 when it is not written (no caption, no room, no font).
+    double captionPixels(const Clip& clip);
     // The picture as drawn so far, before it is presented.
     Image capture() const;
 
