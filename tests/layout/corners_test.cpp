@@ -1,0 +1,82 @@
+// Nothing a player must press or read lies under the corner buttons: every
+// hotspot and every thing to read (texts and tiles) at every view the room
+// rests at, and every hint as its rule shows it, at each screen size, over
+// every registered room code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "scene_walk.h"
+
+namespace layout {
+namespace {
+
+using Param = std::tuple<testgame::Screen, int>;
+
+class Corners : public testing::TestWithParam<Param> {};
+
+// What the player presses or reads, found at entry: presses wherever they
+// are registered (a background strip as high as the screen aside), texts and
+// tiles (outside hints and found overlays).
+std::vector<const plat::DisplayObject*> thingsToPressOrRead(Walk& walk) {
+    std::vector<const plat::DisplayObject*> out;
+    plat::DisplayObject& scene = walk.clip();
+    const double stageHeight = walk.m->stageHeight;
+    forEach(scene, [&](const plat::DisplayObject& o) {
+        if (&o == &scene) return;
+        if (insideKind(o, scene, plat::ArtKind::Hint) || insideKind(o, scene, plat::ArtKind::Found))
+            return;
+        const bool press = o.hasHandler(plat::PointerEventType::Press) &&
+                           screenBox(o).y1 - screenBox(o).y0 < 0.95 * stageHeight;
+        const bool read = isKind(o, plat::ArtKind::Text) || isKind(o, plat::ArtKind::Tile);
+        if (press || read) out.push_back(&o);
+    });
+    return out;
+}
+
+TEST_P(Corners, HoldNothingToPressOrRead) {
+    const auto [screen, code] = GetParam();
+    Walk walk(screen, code);
+    const auto buttons = walk.cornerButtons();
+
+    // At every view the room rests at, whatever of them is on the screen.
+    const auto things = thingsToPressOrRead(walk);
+    for (const View& v : walk.views()) {
+        walk.lookAt(v);
+        for (const plat::DisplayObject* t : things)
+            for (const auto& [button, at] : buttons)
+                EXPECT_FALSE(screenBox(*t).overlaps(at))
+                    << pathOf(*t, walk.clip()) << " lies under " << button << " at the view "
+                    << v.x << ", " << v.y;
+    }
+
+    walk.forEachHint([&](std::size_t rule) {
+        const auto hints = walk.shownHints();
+        for (const plat::DisplayObject* hint : hints) {
+            const Box b = screenBox(*hint);
+            EXPECT_TRUE(b.within(walk.m->stageWidth, walk.m->stageHeight))
+                << "rule " << rule + 1 << ": " << pathOf(*hint, walk.clip())
+                << " reaches off the screen";
+            for (const auto& [button, at] : walk.cornerButtons())
+                EXPECT_FALSE(b.overlaps(at)) << "rule " << rule + 1 << ": "
+                                             << pathOf(*hint, walk.clip()) << " lies under "
+                                             << button;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, Corners,
+                         testing::Combine(testing::ValuesIn(kLayoutScreens),
+                                          testing::ValuesIn(Walk::codes())),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             const testgame::Screen screen = std::get<0>(info.param);
+                             return "room" + std::to_string(std::get<1>(info.param)) + "_" +
+                                    std::to_string(screen.width) + "x" +
+                                    std::to_string(screen.height);
+                         });
+
+}  // namespace
+}  // namespace layout
