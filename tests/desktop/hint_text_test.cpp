@@ -57,8 +57,8 @@ TEST_P(HintText, IsAtLeastFourteenPixelsHigh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, HintText, testing::ValuesIn(layout::Walk::codes()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "room" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "room" + std::to_string(param.param);
                          });
 
 }  // namespace

@@ -170,13 +170,13 @@ TEST_P(Keys, DoOnEachScreenWhatTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Keys, testing::ValuesIn(kKeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                             std::string name = std::string(info.param.screen) + "_" +
-                                                info.param.key;
+                         [](const testing::TestParamInfo<KeyCase>& param) {
+                             std::string name = std::string(param.param.screen) + "_" +
+                                                param.param.key;
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }
-                             return name + "_" + std::to_string(info.index);
+                             return name + "_" + std::to_string(param.index);
                          });
 
 }  // namespace

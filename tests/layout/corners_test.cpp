@@ -71,9 +71,9 @@ TEST_P(Corners, HoldNothingToPressOrRead) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, Corners,
                          testing::Combine(testing::ValuesIn(kLayoutScreens),
                                           testing::ValuesIn(Walk::codes())),
-                         [](const testing::TestParamInfo<Param>& info) {
-                             const testgame::Screen screen = std::get<0>(info.param);
-                             return "room" + std::to_string(std::get<1>(info.param)) + "_" +
+                         [](const testing::TestParamInfo<Param>& param) {
+                             const testgame::Screen screen = std::get<0>(param.param);
+                             return "room" + std::to_string(std::get<1>(param.param)) + "_" +
                                     std::to_string(screen.width) + "x" +
                                     std::to_string(screen.height);
                          });
