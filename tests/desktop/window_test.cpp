@@ -253,6 +253,34 @@ TEST_F(Window, AfterTheGameExitsNoFrameComesAndOnlyARestartGoesOn) {
     }
 }
 
+TEST_F(Window, ClosingTheWindowEndsTheGameAsItsExitDoesAfterItsLastWrite) {
+    bool exitedAtEnd = false;
+    int ends = 0;
+    uint64_t lastFrame = 0;
+    Hooks hooks;
+    hooks.beforeFrame = [&](Runtime& rt) {
+        lastFrame = rt.frameCount();
+        if (rt.frameCount() == 3) {
+            auto store = rt.stores().open("probe");
+            store->set("saved", true);
+            store->close();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        return Next::Frame;
+    };
+    hooks.end = [&](Runtime& rt) {
+        ++ends;
+        exitedAtEnd = rt.exited();
+        EXPECT_EQ(rt.stores().open("probe")->get("saved"), Value(true));
+    };
+    EXPECT_EQ(run(library, options, hooks), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(exitedAtEnd);
+    EXPECT_EQ(lastFrame, 3u);  // no frame after the close
+}
+
 TEST_F(Window, FramesComeThirtyASecondAndTheGamesSoundsAreHeard) {
     std::vector<std::string> sounds;
     Hooks hooks;
