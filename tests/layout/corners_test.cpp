@@ -1,7 +1,7 @@
 // Nothing a player must press or read lies under the corner buttons: every
 // hotspot and every thing to read (texts and tiles) at every view the room
 // rests at, and every hint as its rule shows it, at each screen size, over
-// every registered room code.
+// every registered room code; and no caption drawn over a hint.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,6 +37,20 @@ std::vector<const plat::DisplayObject*> thingsToPressOrRead(Walk& walk) {
     return out;
 }
 
+// The captions drawn after `hint` (above it) that show, outside it.
+std::vector<const plat::DisplayObject*> labelsAbove(const plat::DisplayObject& scene,
+                                                    const plat::DisplayObject& hint) {
+    std::vector<const plat::DisplayObject*> out;
+    bool after = false;
+    forEach(scene, [&](const plat::DisplayObject& o) {
+        if (&o == &hint) after = true;
+        if (!after || hint.contains(&o) || !shown(o)) return;
+        const auto* clip = dynamic_cast<const plat::Clip*>(&o);
+        if (clip && !clip->text().empty()) out.push_back(&o);
+    });
+    return out;
+}
+
 TEST_P(Corners, HoldNothingToPressOrRead) {
     const auto [screen, code] = GetParam();
     Walk walk(screen, code);
@@ -57,6 +71,10 @@ TEST_P(Corners, HoldNothingToPressOrRead) {
         const auto hints = walk.shownHints();
         for (const plat::DisplayObject* hint : hints) {
             const Box b = screenBox(*hint);
+            for (const plat::DisplayObject* label : labelsAbove(walk.clip(), *hint))
+                EXPECT_FALSE(screenBox(*label).overlaps(b))
+                    << "rule " << rule + 1 << ": " << pathOf(*hint, walk.clip())
+                    << " lies under the label " << pathOf(*label, walk.clip());
             EXPECT_TRUE(b.within(walk.m->stageWidth, walk.m->stageHeight))
                 << "rule " << rule + 1 << ": " << pathOf(*hint, walk.clip())
                 << " reaches off the screen";
