@@ -9,6 +9,8 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
+#include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
+    m.registerScene(std::make_unique<StairHall>(m));
+    m.registerScene(std::make_unique<Kitchen>(m));
 }
 
 }  // namespace game
