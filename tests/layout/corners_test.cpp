@@ -19,8 +19,9 @@ using Param = std::tuple<testgame::Screen, int>;
 class Corners : public testing::TestWithParam<Param> {};
 
 // What the player presses or reads, found at entry: presses wherever they
-// are registered (a background strip as high as the screen aside), texts and
-// tiles (outside hints and found overlays).
+// are registered (but the background: the strips `button_achter<N>`, and any
+// press area as high as the screen), texts and tiles (outside hints and found
+// overlays).
 std::vector<const plat::DisplayObject*> thingsToPressOrRead(Walk& walk) {
     std::vector<const plat::DisplayObject*> out;
     plat::DisplayObject& scene = walk.clip();
@@ -29,8 +30,9 @@ std::vector<const plat::DisplayObject*> thingsToPressOrRead(Walk& walk) {
         if (&o == &scene) return;
         if (insideKind(o, scene, plat::ArtKind::Hint) || insideKind(o, scene, plat::ArtKind::Found))
             return;
-        const bool press = o.hasHandler(plat::PointerEventType::Press) &&
-                           screenBox(o).y1 - screenBox(o).y0 < 0.95 * stageHeight;
+        const bool background = o.name().starts_with("button_achter") ||
+                                screenBox(o).y1 - screenBox(o).y0 >= 0.95 * stageHeight;
+        const bool press = o.hasHandler(plat::PointerEventType::Press) && !background;
         const bool read = isKind(o, plat::ArtKind::Text) || isKind(o, plat::ArtKind::Tile);
         if (press || read) out.push_back(&o);
     });
