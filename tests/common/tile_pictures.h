@@ -16,7 +16,7 @@ inline game::IntArray tileCodes(const plat::DisplayObject& picture) {
     game::IntArray codes;
     for (const auto& tile : picture.children()) {
         const auto* clip = dynamic_cast<const plat::Clip*>(tile.get());
-        if (clip && clip->def().kind != plat::ArtKind::Tile) continue;
+        if (clip && clip->def().kind == plat::ArtKind::Text) continue;
         codes.push_back(game::codeOfAngle(game::toInt(tile->rotation())).value_or(-1));
     }
     return codes;
