@@ -23,7 +23,8 @@ const Bathroom::SecretKey Bathroom::kSecretKeys[] = {
 namespace {
 
 // The close-up views opened from the room.
-constexpr int kMirror = 301, kLeftFrame = 303, kRightFrame = 304, kCupboard = 305;
+constexpr int kMirror = 301, kMirrorDetail = 302, kLeftFrame = 303, kRightFrame = 304,
+              kCupboard = 305;
 
 // View stops, from the first hall's door to the stair hall's.
 constexpr int kHallEnd = 1, kToilet = 2, kCupboardStop = 3, kMirrorStop = 4, kRightFrameStop = 5,
@@ -31,8 +32,6 @@ constexpr int kHallEnd = 1, kToilet = 2, kCupboardStop = 3, kMirrorStop = 4, kRi
 constexpr double kStops[] = {1050, 700, 300, -10, -300, -800};
 
 double stopView(int stop) { return kStops[stop - 1]; }
-
-constexpr int kHints = 7;
 
 // The toilet roll unrolls up to its frame 11; the towel rack cycles through 4.
 constexpr Int kToiletRollEnd = 11;
@@ -47,11 +46,17 @@ const Miniature kMiniatures[] = {
 RoomDef roomDef() {
     return {.code = 3,
             .symbol = assets::sym::badkamer,
-            .song = &Main::theSongDowney,
+            .done = &Main::badkamerdone,
             .first = {{1050}, {850}},
             .back = Entry{{-800}, {-600}},
             .camera = {.ends = EndStops{-800, 1050}},
-            .checker = "sceneBadkamerChecker"};
+            .checker = "sceneBadkamerChecker",
+            // The left frame returns to the cupboard's view, the mirror's detail to the mirror's.
+            .fromViews = {{kMirror, stopView(kMirrorStop)},
+                          {kMirrorDetail, stopView(kMirrorStop)},
+                          {kLeftFrame, stopView(kCupboardStop)},
+                          {kRightFrame, stopView(kRightFrameStop)},
+                          {kCupboard, stopView(kCupboardStop)}}};
 }
 
 PanDef pan() {
@@ -77,20 +82,18 @@ void hide(plat::Clip& clip, std::initializer_list<const char*> paths) {
 
 // A pupil picture of a hint stopped at the pattern chosen for its frame.
 HintRule::Dress showsPattern(std::string picture, Int Main::*chosen) {
-    return [picture = std::move(picture), chosen](const Main& m, plat::Clip& hint) {
-        showPupilPattern(hint.needClip(picture), m.*chosen);
+    return [picture = std::move(picture), chosen](const Main& main, plat::Clip& hint) {
+        showPupilPattern(hint.needClip(picture), main.*chosen);
     };
 }
 
 }  // namespace
 
 Bathroom::Bathroom(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(3); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting2revealed; },
-             .afterCamera = [this] { reflect(); }}),
+    : RoomUnit(main, roomDef(),
+               {.setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting2revealed; },
+                .afterCamera = [this] { reflect(); }}),
       stops_(main, pan()),
       toHall_(room_, {.checker = "backtohallChecker",
                       .kamer = 2,
@@ -110,49 +113,36 @@ Bathroom::Bathroom(Main& main)
                          .armed = [this] { return m.paintingsreached && !m.painting2revealed; },
                          .codes = {{.code = kSpiegelCode, .effect = [this] { reveal(); }}}}) {}
 
-void Bathroom::enterFromView(int viewCode) {
-    switch (viewCode) {
-        case kLeftFrame:
-        case kCupboard: return room_.enterFromView(stopView(kCupboardStop));
-        case kRightFrame: return room_.enterFromView(stopView(kRightFrameStop));
-        default: return room_.enterFromView(stopView(kMirrorStop));  // the mirror and its detail
-    }
-}
-
-void Bathroom::hideHints(int) {
-    for (int n = 1; n <= kHints; ++n)
-        m.sceneScherm->need("hint" + std::to_string(n)).setVisible(false);
-}
-
 HintTable Bathroom::hints(int) {
     return HintTable({
         HintRule("hint1")
-            .when([](const Main& m) { return !m.spiegelsolved; })
+            .when([](const Main& main) { return !main.spiegelsolved; })
             .at(stopView(kMirrorStop)),
         HintRule("hint2")
-            .when([](const Main& m) { return !m.kastsolved; })
+            .when([](const Main& main) { return !main.kastsolved; })
             .at(stopView(kCupboardStop))
-            .dress(
-                [](const Main& m, plat::Clip& hint) { hint.gotoAndStop(m.kastrichtingR ? 2 : 1); }),
+            .dress([](const Main& main, plat::Clip& hint) {
+                hint.gotoAndStop(main.kastrichtingR ? 2 : 1);
+            }),
         HintRule("hint3")
-            .when([](const Main& m) { return !m.brilfound; })
+            .when([](const Main& main) { return !main.brilfound; })
             .at(stopView(kCupboardStop)),
         HintRule("hint1")
-            .when([](const Main& m) { return !m.pupillengekozen; })
+            .when([](const Main& main) { return !main.pupillengekozen; })
             .at(stopView(kMirrorStop)),
         HintRule("hint4")
-            .when([](const Main& m) { return !m.pupillinkssolved; })
+            .when([](const Main& main) { return !main.pupillinkssolved; })
             .at(stopView(kCupboardStop))
             .dress(showsPattern("pupill", &Main::pupilgekozenl)),
         HintRule("hint5")
-            .when([](const Main& m) { return !m.pupilrechtssolved; })
+            .when([](const Main& main) { return !main.pupilrechtssolved; })
             .at(stopView(kRightFrameStop))
             .dress(showsPattern("pupilr", &Main::pupilgekozenr)),
         HintRule("hint6")
-            .when([](const Main& m) { return !m.paintingsreached; })
+            .when([](const Main& main) { return !main.paintingsreached; })
             .at(stopView(kStairHallEnd)),
         HintRule("hint7")
-            .when([](const Main& m) { return !m.painting2revealed; })
+            .when([](const Main& main) { return !main.painting2revealed; })
             .at(stopView(kToilet)),
     });
 }
@@ -234,11 +224,6 @@ Hotspot Bathroom::secretKey(const SecretKey& key) {
                 clip.needClip(key.plays).gotoAndPlay(2);
                 spiegelsekwentie_.press(key.digit);
             })};
-}
-
-void Bathroom::openView(int code) {
-    room_.takeDown();
-    m.enterScene(code);
 }
 
 void Bathroom::toiletRoll() {

@@ -36,21 +36,26 @@ struct ViewDef {
     std::vector<std::string> backButtons = {"button_back"};  // paths below the clip
 };
 
+// A room's hotspot opening the close-up view `code`: the room taken down at
+// once (every handler of `room`, its checker among them, a fade overlay
+// still present, the clip and the overlay buttons; no fade-out, no save, the
+// song plays on), then the view's entry by its code.
+void openView(Main& m, HandlerScope& room, int code);
+
 struct ViewHooks {
     std::function<void()> hideHints{};      // the view's hint clips hidden
     std::function<bool()> nothingToHint{};  // the hint button hidden at entry; empty: never
     std::function<void()> setUp{};          // the state drawn, the view's own handlers
     std::function<void()> step{};           // each frame, after the fade-in
     std::function<bool()> busy{};           // every exit is refused while it holds (see leave)
-    std::function<void()> returnTo{};       // the room's return builder init<Room>From<View>
+    // The room's return builder init<Room>From<View>; empty: Main::returnFromView.
+    std::function<void()> returnTo{};
 };
 
 class CloseUpView {
 public:
     CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks);
 
-    // The room's hotspot: `room` taken down at once, then enter().
-    void openFrom(RoomScene& room);
     // The view's entry: `kamer`, the clip, the overlay buttons and the entry
     // overlay in the order its ViewDef gives, hints hidden, state and handlers (the
     // back buttons among them), the checker last.

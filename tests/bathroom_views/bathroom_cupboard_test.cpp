@@ -1,9 +1,12 @@
 // The bathroom cupboard: its coupling with the mirror through `kastrichtingR`,
 // its saves per settled turn until the mirror is solved, its solve (also
-// while another tile turns), back, hints and tear-down.
+// while another tile turns), back and hints.
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "fixture.h"
 
@@ -161,12 +164,17 @@ TEST(BathroomCupboard, EntryShowsTheHintButtonOnlyOnceTheMirrorIsSolved) {
     }
 }
 
+// Set to its frame in both states: a clip that does not stand at its first
+// frame (the art's timeline, a frame left by a former hint) shows board A all the same.
 TEST(BathroomCupboard, TheHintShowsTheBoardTheMirrorShows) {
-    for (bool richtingR : {false, true}) {
+    for (auto [richtingR, before] : {std::pair{false, 1}, std::pair{false, 2},
+                                     std::pair{true, 1}, std::pair{true, 2}}) {
+        SCOPED_TRACE(std::to_string(richtingR) + " from frame " + std::to_string(before));
         Game g;
         g.m->spiegelsolved = true;
         g.m->kastrichtingR = richtingR;
         g.open(305);
+        g.m->sceneScherm->needClip("hint1").gotoAndStop(before);
         g.tap(*g.m->spr_buttonhint);
         EXPECT_TRUE(g.at("hint1").visible());
         EXPECT_EQ(g.m->sceneScherm->needClip("hint1").currentFrame(), richtingR ? 2 : 1);
@@ -187,20 +195,6 @@ TEST(BathroomCupboard, BackWhileATileTurnsLeavesAtOnceAndSavesNothing) {
     EXPECT_EQ(g.m->kastarray, kStart);
     EXPECT_FALSE(g.stored("kamer"));
     EXPECT_FALSE(g.rt().hasFrameHandler("sceneBadkamerKastChecker"));
-}
-
-TEST(BathroomCupboard, TheEraseTearDownLeavesNothingOfTheView) {
-    Game g;
-    g.m->enterScene(305);
-    plat::ClipPtr view = g.m->sceneScherm;
-    g.m->currentScene().tearDown(305);
-    EXPECT_EQ(view->parent(), nullptr);
-    EXPECT_EQ(g.m->sceneScherm, nullptr);
-    EXPECT_EQ(g.m->fadescherm, nullptr);
-    EXPECT_EQ(g.m->spr_buttonconfig, nullptr);
-    EXPECT_TRUE(g.rt().frameHandlerKeys().empty());
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(view->need(tile(n)).handlerCount(), 0u);
-    EXPECT_EQ(view->need("button_back").handlerCount(), 0u);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
 
     std::vector<int> codes() const override { return {kCode}; }
 
-    void enter() override {
+    void enter(int) override {
         m.sceneScherm = m.rt.createClip("fixturescene");
         m.display->addChild(m.sceneScherm);
         plat::Clip& s = *m.sceneScherm;
@@ -162,7 +162,7 @@ std::unique_ptr<game::Main> launch(plat::Runtime& rt) {
     auto m = std::make_unique<game::Main>(rt);
     m->registerScene(std::make_unique<FixtureScene>(*m));
     rt.stage().addChild(m->display);
-    m->sceneFor(kCode)->enter();
+    m->sceneFor(kCode)->enter(kCode);
     return m;
 }
 
