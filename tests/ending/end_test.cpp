@@ -386,4 +386,46 @@ TEST(PatternMaker, ItsControlsAreOnEveryScreen) {
     }
 }
 
+// An erase from a config screen opened before the next light: the config
+// screen stays on top of that light, and the erase takes every overlay, the
+// clip and the handlers with it; the title after it shows no patterns ball.
+TEST(EndScene, AnEraseUnderALaterLightLeavesNothingOfTheEnd) {
+    const struct {
+        const char* when;
+        int framesBefore, framesAfter;
+        bool secondLight;
+    } cases[] = {{"the second light rising", kHoldFrames + 100, 45, true},
+                 {"the carpet's start", kHoldFrames + 680, 35, false},
+                 {"the items shown", kHoldFrames + kCarpetAt + kItemsAfter, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        End h;
+        h.enter();
+        Main& m = h.m();
+        m.uitgespeeld = true;
+        h.frames(c.framesBefore);
+        h.tap(*m.spr_buttonconfig);
+        h.until([&] { return !m.fadeisthereconfig; }, 20);
+        ASSERT_TRUE(m.configScherm);
+        h.frames(c.framesAfter);
+        EXPECT_EQ(static_cast<bool>(m.fadescherm2), c.secondLight);
+        const plat::ClipPtr clip = m.sceneScherm;
+        game::Scene& unit = m.currentScene();
+        h.tap(m.configScherm->need("button_erase"));
+        h.tap(m.configScherm->need("button_yes"));
+        EXPECT_TRUE(unit.handlers().empty());
+        EXPECT_FALSE(m.fadescherm2);
+        EXPECT_FALSE(m.fadeisthere2);
+        EXPECT_FALSE(m.fadescherm);
+        EXPECT_EQ(clip->parent(), nullptr);
+        EXPECT_EQ(m.rt.stage().children().size(), 1u);
+        EXPECT_EQ(m.kamer, 1);
+        h.frames(100);
+        ASSERT_TRUE(m.sceneScherm);
+        h.tap(*m.sceneScherm);
+        h.frames(45);
+        EXPECT_FALSE(h.visible("patternsbal"));
+    }
+}
+
 }  // namespace

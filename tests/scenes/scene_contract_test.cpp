@@ -140,6 +140,9 @@ std::vector<Row> moreStates() {
                  m.mandsolved = m.ladekastsolved = m.remotefound = m.tvdone = true;
                  m.balldropped = m.balfound = m.catverdwijn = true;
              }},
+        {.code = 10,
+         .state = "the_items_shown",
+         .underWay = [](House& h) { h.frames(368); }},
     };
 }
 
