@@ -71,10 +71,12 @@ void Main::PauzekeChecker() {
 
 void Main::initTheGame() { titleScreen.initSceneTitle(); }
 
+// The app may be ended in the background: what was saved goes to the device first.
 void Main::handleDeactivate() {
     isdeactivated = true;
     if (musicon) stopSong();
     rt.audio().stopAll();
+    if (tqstaat) tqstaat->flush();
 }
 
 void Main::handleActivate() {
@@ -85,6 +87,7 @@ void Main::handleActivate() {
 void Main::onKeyDown(plat::KeyEvent& e) {
     if (e.key != plat::Key::Back) return;
     if (backstatus != 3) {
+        if (tqstaat) tqstaat->flush();  // nothing new is saved; the last save reaches the device
         rt.exit();
         return;
     }
