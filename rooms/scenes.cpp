@@ -15,7 +15,7 @@ namespace game {
 
 void registerScenes(Main& m) {
     m.registerScene(std::make_unique<Bedroom>(m));
-    m.registerScene(std::make_unique<Hall1>(m));
+    m.registerScene(std::make_unique<CarpetHall>(m, firstHall()));
     m.registerScene(std::make_unique<Bathroom>(m));
     m.registerScene(std::make_unique<Mirror>(m));
     m.registerScene(std::make_unique<MirrorDetail>(m));

@@ -20,6 +20,12 @@ ConfigScreen::ConfigScreen(Main& main) : m(main), handlers_(main.rt) {}
 
 bool ConfigScreen::isOpen() const { return m.configScherm != nullptr; }
 
+void ConfigScreen::keepOnTop() {
+    if (!isOpen()) return;
+    m.rt.stage().addChild(m.configScherm);
+    if (m.fadeschermconfig) m.rt.stage().addChild(m.fadeschermconfig);
+}
+
 void ConfigScreen::onConfigClickEvent() {
     if (isOpen()) return;
     m.backstatus = 3;

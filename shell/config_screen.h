@@ -22,6 +22,9 @@ public:
     // leaves backstatus alone: the erase.
     void remove();
     bool isOpen() const;
+    // While open: the config screen (and its fade overlay while it fades in)
+    // put back on top of the screen, above whatever a scene has added.
+    void keepOnTop();
     // The handlers the config screen has registered.
     const HandlerScope& handlers() const { return handlers_; }
 

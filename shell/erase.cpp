@@ -12,6 +12,7 @@ void Main::erase() {
         titleScreen.endTitel();
     else
         currentScene().tearDown(kamer);
+    resetWorking();
     deleteStaat();
     loadStaat();
     intitelscherm = true;

@@ -75,6 +75,13 @@ public:
     void loadStaat();
     void deleteStaat();
 
+    // ---- the top level of the screen
+    // A scene's fade overlay or overlay button added on top of what is on
+    // the screen, but below an open config screen, which stays topmost and
+    // keeps every press until it closes. Everything a scene adds to the top
+    // level goes through here.
+    void addToScreen(const plat::DisplayPtr& obj);
+
     // ---- overlay buttons and hints
     void initGui();
     void endGui();
@@ -106,12 +113,17 @@ public:
     void resumeGame();
     // The title's patterns button, once the title is gone and `kamer` is 9.
     void openPatternMaker();
-    // A door's destination: the entry of the unit serving `code` (its first,
-    // return or reveal entry); the placeholder while that room is not built.
-    enum class Entry { First, Return, Reveal };
+    // The entry of the unit serving `code`, given that code: a door's
+    // destination (first or return entry), a painting's reveal or solve, the
+    // TV view's ball drop; the placeholder while that scene is not built.
+    enum class Entry { First, Return, Reveal, Solve, BallDrop };
     void enterScene(int code, Entry entry = Entry::First);
     // A close-up view's way back: its room rebuilt at that view's stop.
     void returnFromView(int viewCode);
+
+    // Every registered unit's working fields back at their start values
+    // (Scene::resetWorking): every erase and every launch.
+    void resetWorking();
 
 private:
     void setUpScreen(bool immersive);

@@ -7,15 +7,14 @@
 namespace game {
 
 void PlaceholderScene::open(int code, Song song) {
-    code_ = code;
     const RoomCode* room = findRoomCode(code);
     if (room && song == Song::Start) m.startSceneSong(m.*room->song);
-    enter();
+    enter(code);
 }
 
-void PlaceholderScene::enter() {
+void PlaceholderScene::enter(int code) {
     buildSceneClip(m, "placeholderscene", {});
-    m.kamer = code_;
+    m.kamer = code;
     m.initGui();
     m.hideGui2();  // nothing to hint
 }

@@ -24,10 +24,7 @@ public:
     void open(int code, Song song = Song::Start);
 
     std::vector<int> codes() const override { return {}; }
-    void enter() override;
-
-private:
-    int code_ = 0;
+    void enter(int code) override;
 };
 
 }  // namespace game

@@ -22,19 +22,30 @@ public:
 
     // The room codes this unit serves (a room and the views built in it).
     virtual std::vector<int> codes() const = 0;
+    // Each entry is given the room code it is entered with: a unit that
+    // serves several codes learns from it which one, never from `kamer`.
     // initScene<X>: the first entry.
-    virtual void enter() = 0;
+    virtual void enter(int code) = 0;
     // initScene<X>Return: the return entry; rooms without one enter anew.
-    virtual void enterReturn() { enter(); }
+    virtual void enterReturn(int code) { enter(code); }
     // Whether Play resumes this room through its return entry (its done flag).
     virtual bool done() const { return false; }
     // init<Room>From<View>: the room rebuilt on leaving its close-up view
     // `viewCode` (back button or solution).
-    virtual void enterFromView(int /*viewCode*/) { enterReturn(); }
+    virtual void enterFromView(int viewCode);
     // initPainting<N>reveal: a painting view's reveal entry.
-    virtual void enterReveal() { enter(); }
+    virtual void enterReveal(int code) { enter(code); }
+    // initPainting<N>solv: a painting view's solve entry (the third hall's carpet).
+    virtual void enterSolve(int code) { enter(code); }
+    // initLivingTvBalldrop: the TV view entered by the living room's ball drop.
+    virtual void enterBallDrop(int code) { enter(code); }
     // The title's patterns button (the unit serving 9 opens the pattern maker).
-    virtual void enterFromTitle() { enter(); }
+    virtual void enterFromTitle(int code) { enter(code); }
+    // The unit's working fields that the record does not hold (timers,
+    // moving flags, counters of views) back at their start values. Run for
+    // every registered unit, current or not, by every erase and at launch;
+    // it touches fields only, never the display.
+    virtual void resetWorking() {}
     // endKamer<N>: the erase tear-down while `code` is current. By default
     // every handler of handlers(), the fade overlays (fadescherm, fadescherm2),
     // the clip (sceneScherm) and the overlay buttons go.

@@ -36,21 +36,26 @@ void Main::resumeGame() {
     if (!scene)
         placeholder_.open(room);
     else if (scene->done())
-        scene->enterReturn();
+        scene->enterReturn(room);
     else
-        scene->enter();
+        scene->enter(room);
 }
 
 void Main::enterScene(int code, Entry entry) {
     Scene* scene = sceneFor(code);
     if (!scene) {
+        // A room's entries start its song; the views entered from another
+        // scene keep the one playing.
         using Song = PlaceholderScene::Song;
-        return placeholder_.open(code, entry == Entry::Reveal ? Song::Keep : Song::Start);
+        const bool room = entry == Entry::First || entry == Entry::Return;
+        return placeholder_.open(code, room ? Song::Start : Song::Keep);
     }
     switch (entry) {
-        case Entry::First: return scene->enter();
-        case Entry::Return: return scene->enterReturn();
-        case Entry::Reveal: return scene->enterReveal();
+        case Entry::First: return scene->enter(code);
+        case Entry::Return: return scene->enterReturn(code);
+        case Entry::Reveal: return scene->enterReveal(code);
+        case Entry::Solve: return scene->enterSolve(code);
+        case Entry::BallDrop: return scene->enterBallDrop(code);
     }
 }
 
@@ -62,9 +67,13 @@ void Main::returnFromView(int viewCode) {
         placeholder_.open(room, PlaceholderScene::Song::Keep);
 }
 
+void Main::resetWorking() {
+    for (const auto& scene : scenes_) scene->resetWorking();
+}
+
 void Main::openPatternMaker() {
     if (Scene* scene = sceneFor(kamer))
-        scene->enterFromTitle();
+        scene->enterFromTitle(kamer);
     else
         placeholder_.open(kamer, PlaceholderScene::Song::Keep);
 }

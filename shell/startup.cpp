@@ -25,6 +25,7 @@ void Main::init() {
     rt.setActivateHandler([this] { handleActivate(); });
     rt.setKeyHandler([this](plat::KeyEvent& e) { onKeyDown(e); });
     loadStaat();
+    resetWorking();
     intitelscherm = true;
     intitelschermvoorsound = true;
     createSounds();

@@ -160,7 +160,8 @@ private:
         return at;
     }
 
-    // The centre of the clip's bounds on the screen.
+    // Where a finger presses the clip: the centre of the part of its bounds
+    // that lies on the screen.
     plat::Point centre(const Path& path) {
         plat::DisplayObject& obj = resolve(path);
         if (!obj.onStage()) throw CannotRun(path.text + " is not on the stage");
@@ -174,6 +175,13 @@ private:
             lo = {std::min(lo.x, g.x), std::min(lo.y, g.y)};
             hi = {std::max(hi.x, g.x), std::max(hi.y, g.y)};
         }
+        const plat::Stage& stage = rt_.stage();
+        plat::Point shownLo{std::max(lo.x, 0.0), std::max(lo.y, 0.0)};
+        plat::Point shownHi{std::min(hi.x, double(stage.stageWidth())),
+                            std::min(hi.y, double(stage.stageHeight()))};
+        if (shownLo.x < shownHi.x && shownLo.y < shownHi.y)
+            return {(shownLo.x + shownHi.x) / 2, (shownLo.y + shownHi.y) / 2};
+        // Nothing of it on the screen (or bounds flattened to a line).
         return onScreen({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, "the centre of " + path.text);
     }
 

@@ -11,7 +11,8 @@
 // A failed check lets the script go on; a timed-out until or an error stops
 // it. Every check and every until counts once; an error counts as a failure.
 // A finger is on the screen or not: press and tap need it up; release, move,
-// moveto and releaseat need it down; every point must lie on the screen.
+// moveto and releaseat need it down; every point must lie on the screen, and
+// a clip is aimed at on its part that is on the screen (see script.h).
 // expect-visible holds when the clip and everything above it are visible and
 // on the stage (alpha does not count); expect-sound looks at the plays since
 // the last command that ran frames or sent input.

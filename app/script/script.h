@@ -3,7 +3,7 @@
 //
 //   frames N                      run N frames
 //   until FIELD OP VALUE [max N]  test; run a frame and test again, at most N (600) frames
-//   tap PATH                      press and release at the centre of the clip on the screen
+//   tap PATH                      press and release where a finger would press the clip
 //   press PATH | release | moveto PATH | move X Y | releaseat PATH
 //   swipe PATH DX DY              press at PATH, move by DX, DY pixels, release there
 //   back | deactivate | activate  the back key and the app's lifecycle
@@ -16,9 +16,13 @@
 // PATH: sceneScherm, configScherm, spr_buttonhint or spr_buttonconfig, then
 // child names joined by `.`. FIELD: a plain field of the game object; VALUE
 // true/false, a number, a string, or a comma list without spaces for arrays.
-// Input commands run no frame. Reading checks every line (command names,
-// arguments, fields, values, sound names, path roots) before anything runs;
-// the names below a path's root are looked up when the command runs.
+// A command naming a clip (tap, press, moveto, releaseat, swipe) aims at the
+// centre of the part of the clip's bounds that lies on the screen, so a clip
+// wider than the screen or half outside it is pressed on what shows of it;
+// it fails only when no part of the clip is on the screen. Input commands run
+// no frame. Reading checks every line (command names, arguments, fields,
+// values, sound names, path roots) before anything runs; the names below a
+// path's root are looked up when the command runs.
 #pragma once
 
 #include <filesystem>

@@ -23,7 +23,8 @@ const Bathroom::SecretKey Bathroom::kSecretKeys[] = {
 namespace {
 
 // The close-up views opened from the room.
-constexpr int kMirror = 301, kLeftFrame = 303, kRightFrame = 304, kCupboard = 305;
+constexpr int kMirror = 301, kMirrorDetail = 302, kLeftFrame = 303, kRightFrame = 304,
+              kCupboard = 305;
 
 // View stops, from the first hall's door to the stair hall's.
 constexpr int kHallEnd = 1, kToilet = 2, kCupboardStop = 3, kMirrorStop = 4, kRightFrameStop = 5,
@@ -31,8 +32,6 @@ constexpr int kHallEnd = 1, kToilet = 2, kCupboardStop = 3, kMirrorStop = 4, kRi
 constexpr double kStops[] = {1050, 700, 300, -10, -300, -800};
 
 double stopView(int stop) { return kStops[stop - 1]; }
-
-constexpr int kHints = 7;
 
 // The toilet roll unrolls up to its frame 11; the towel rack cycles through 4.
 constexpr Int kToiletRollEnd = 11;
@@ -47,11 +46,17 @@ const Miniature kMiniatures[] = {
 RoomDef roomDef() {
     return {.code = 3,
             .symbol = assets::sym::badkamer,
-            .song = &Main::theSongDowney,
+            .done = &Main::badkamerdone,
             .first = {{1050}, {850}},
             .back = Entry{{-800}, {-600}},
             .camera = {.ends = EndStops{-800, 1050}},
-            .checker = "sceneBadkamerChecker"};
+            .checker = "sceneBadkamerChecker",
+            // The left frame returns to the cupboard's view, the mirror's detail to the mirror's.
+            .fromViews = {{kMirror, stopView(kMirrorStop)},
+                          {kMirrorDetail, stopView(kMirrorStop)},
+                          {kLeftFrame, stopView(kCupboardStop)},
+                          {kRightFrame, stopView(kRightFrameStop)},
+                          {kCupboard, stopView(kCupboardStop)}}};
 }
 
 PanDef pan() {
@@ -85,12 +90,10 @@ HintRule::Dress showsPattern(std::string picture, Int Main::*chosen) {
 }  // namespace
 
 Bathroom::Bathroom(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(3); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting2revealed; },
-             .afterCamera = [this] { reflect(); }}),
+    : RoomUnit(main, roomDef(),
+               {.setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting2revealed; },
+                .afterCamera = [this] { reflect(); }}),
       stops_(main, pan()),
       toHall_(room_, {.checker = "backtohallChecker",
                       .kamer = 2,
@@ -109,20 +112,6 @@ Bathroom::Bathroom(Main& main)
                          .keep = 9,
                          .armed = [this] { return m.paintingsreached && !m.painting2revealed; },
                          .codes = {{.code = kSpiegelCode, .effect = [this] { reveal(); }}}}) {}
-
-void Bathroom::enterFromView(int viewCode) {
-    switch (viewCode) {
-        case kLeftFrame:
-        case kCupboard: return room_.enterFromView(stopView(kCupboardStop));
-        case kRightFrame: return room_.enterFromView(stopView(kRightFrameStop));
-        default: return room_.enterFromView(stopView(kMirrorStop));  // the mirror and its detail
-    }
-}
-
-void Bathroom::hideHints(int) {
-    for (int n = 1; n <= kHints; ++n)
-        m.sceneScherm->need("hint" + std::to_string(n)).setVisible(false);
-}
 
 HintTable Bathroom::hints(int) {
     return HintTable({
@@ -234,11 +223,6 @@ Hotspot Bathroom::secretKey(const SecretKey& key) {
                 clip.needClip(key.plays).gotoAndPlay(2);
                 spiegelsekwentie_.press(key.digit);
             })};
-}
-
-void Bathroom::openView(int code) {
-    room_.takeDown();
-    m.enterScene(code);
 }
 
 void Bathroom::toiletRoll() {

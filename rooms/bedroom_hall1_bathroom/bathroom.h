@@ -11,26 +11,18 @@
 #include "shell/mechanics/door.h"
 #include "shell/mechanics/found_overlay.h"
 #include "shell/mechanics/hotspots.h"
-#include "shell/mechanics/scene_entry.h"
 #include "shell/mechanics/typed_sequence.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
-class Bathroom : public Scene {
+// initSceneBadkamer from the first hall, initSceneBadkamerReturn from the
+// stair hall; initBadkamerFromSpiegel, initBadkamerFromKast and
+// initBadkamerFromKaderrechts from its views.
+class Bathroom : public RoomUnit {
 public:
     explicit Bathroom(Main& m);
 
-    std::vector<int> codes() const override { return {3}; }
-    // initSceneBadkamer, from the first hall.
-    void enter() override { room_.enter(); }
-    // initSceneBadkamerReturn, from the stair hall.
-    void enterReturn() override { room_.enterReturn(); }
-    bool done() const override { return m.badkamerdone; }
-    // initBadkamerFromSpiegel, initBadkamerFromKast, initBadkamerFromKaderrechts.
-    void enterFromView(int viewCode) override;
-    // badkamerHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
@@ -52,8 +44,6 @@ private:
     std::vector<Hotspot> hotspots();
     Hotspot pictureFrame(const char* path, int stop, Bool Main::*solved, int view, const char* art);
     Hotspot secretKey(const SecretKey& key);
-    // The room taken down at once for a close-up view's entry.
-    void openView(int code);
     void toiletRoll();
     void towelRack();
     void cupboard();
@@ -63,7 +53,6 @@ private:
     // The code typed: the fade into the second painting's reveal.
     void reveal();
 
-    RoomScene room_;
     ViewStops stops_;
     Door toHall_;
     Door toStairHall_;

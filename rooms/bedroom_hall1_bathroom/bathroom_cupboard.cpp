@@ -33,36 +33,27 @@ bool showsOneOf(const IntArray& tiles, const Boards& boards) {
 }  // namespace
 
 BathroomCupboard::BathroomCupboard(Main& main)
-    : Scene(main),
-      tiles_(main, {.grids = {{.container = "kast",
-                               .tile = "p",
-                               .count = kTiles,
-                               .state = &Main::kastarray,
-                               .pressKey = "onKastPuzzelyClickEvent"}},
-                    .ease = &Main::tweenarrayOutFast,
-                    .dims = true,
-                    .clearBack = true,
-                    .pressSound = &Main::snd_tilestil,
-                    .refused = [this] { return m.kastsolved; },
-                    .runs = [this] { return !m.kastsolved; },
-                    .settled = [this] { solvedTest(); }}),
-      view_(main, handlers_,
-            {.code = kCode,
-             .symbol = assets::sym::badkamerkast,
-             .checker = "sceneBadkamerKastChecker"},
-            {.hideHints = [this] { hideHints(kCode); },
-             .nothingToHint = [this] { return m.kastsolved || !m.spiegelsolved; },
-             .setUp = [this] { tiles_.setUp(*m.sceneScherm, handlers_); },
-             .step = [this] { tiles_.step(); },
-             .returnTo = [this] { m.returnFromView(kCode); }}) {}
-
-void BathroomCupboard::enter() { view_.enter(); }
-
-void BathroomCupboard::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
+    : TileView(main,
+               {.code = 305,
+                .symbol = assets::sym::badkamerkast,
+                .checker = "sceneBadkamerKastChecker"},
+               {.grids = {{.container = "kast",
+                           .tile = "p",
+                           .count = kTiles,
+                           .state = &Main::kastarray,
+                           .pressKey = "onKastPuzzelyClickEvent"}},
+                .ease = &Main::tweenarrayOutFast,
+                .dims = true,
+                .clearBack = true,
+                .pressSound = &Main::snd_tilestil,
+                .refused = [this] { return m.kastsolved; },
+                .runs = [this] { return !m.kastsolved; },
+                .settled = [this] { solvedTest(); }},
+               {.nothingToHint = [this] { return m.kastsolved || !m.spiegelsolved; }}) {}
 
 HintTable BathroomCupboard::hints(int /*code*/) {
     return HintTable({HintRule("hint1").dress([](const Main& main, plat::Clip& hint) {
-        if (main.kastrichtingR) hint.gotoAndStop(2);
+        hint.gotoAndStop(main.kastrichtingR ? 2 : 1);
     })});
 }
 
@@ -82,7 +73,7 @@ void BathroomCupboard::open() {
     m.sceneScherm->need("hint1").setVisible(false);
     playSound(m, m.snd_kastopen);
     m.saveStaat();
-    view_.leave();
+    view().leave();
 }
 
 }  // namespace game

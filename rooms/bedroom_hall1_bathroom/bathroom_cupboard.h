@@ -7,32 +7,21 @@
 
 #include <vector>
 
-#include "shell/mechanics/closeup_view.h"
-#include "shell/mechanics/quarter_turn_tile.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
-class BathroomCupboard : public Scene {
+// initBadkamerKast, from the bathroom's cupboard.
+class BathroomCupboard : public TileView {
 public:
     explicit BathroomCupboard(Main& m);
 
-    std::vector<int> codes() const override { return {kCode}; }
-    // initBadkamerKast.
-    void enter() override;
-    // badkamerkastHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
-    static constexpr int kCode = 305;
-
     // kastsoltest, after every settled turn.
     void solvedTest();
     void open();
-
-    QuarterTurnTiles tiles_;
-    CloseUpView view_;
 };
 
 }  // namespace game

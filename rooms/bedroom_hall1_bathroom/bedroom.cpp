@@ -99,8 +99,6 @@ const char* const kOtherDrawersGarment[] = {"ladekast.ladeboven.lade.kous2",
 const char* const kOverlayClips[] = {"foundslip", "foundtshirt", "foundschoen", "foundbroek",
                                      "foundkous"};
 
-constexpr int kHintClips = 12;
-
 // Once the light is on, hint rules 4 to 12 name the first step not yet done.
 struct StepHint {
     const char* clip;
@@ -123,7 +121,7 @@ const StepHint kStepHints[] = {
 RoomDef roomDef() {
     return {.code = 1,
             .symbol = assets::sym::slaapkamer,
-            .song = &Main::theSongSlaapkamer,
+            .done = &Main::slaapkamerdone,
             .first = {{kClockView}, {kClockView}},
             .back = Entry{{kDoorView}, {kDoorView + 200}},
             .camera = {.glide = 8, .ends = EndStops{kDoorView, kWardrobeView}},
@@ -163,17 +161,15 @@ const Decor kDecor[] = {
 }  // namespace
 
 Bedroom::Bedroom(Main& main)
-    : Scene(main),
-      room_(main, handlers_, roomDef(),
-            {.hideHints = [this] { hideHints(1); },
-             .setUp = [this] { setUp(); },
-             .nothingToHint = [this] { return m.painting1revealed; },
-             .beforeCamera =
-                 [this] {
-                     alarmStep();
-                     pillowStep();
-                 },
-             .afterCamera = [this] { wardrobe_.step(); }}),
+    : RoomUnit(main, roomDef(),
+               {.setUp = [this] { setUp(); },
+                .nothingToHint = [this] { return m.painting1revealed; },
+                .beforeCamera =
+                    [this] {
+                        alarmStep();
+                        pillowStep();
+                    },
+                .afterCamera = [this] { wardrobe_.step(); }}),
       stops_(main, {.stops = {{1, {kClockView}},
                               {2, {kBedView}},
                               {3, {kWardrobeView}},
@@ -203,15 +199,7 @@ Bedroom::Bedroom(Main& main)
         overlays_.emplace_back(main, handlers_, overlay, [this] { slaapkamerendtest(); });
 }
 
-bool Bedroom::done() const { return m.slaapkamerdone; }
-
-plat::Clip& Bedroom::clip() const { return *m.sceneScherm; }
-
 FoundOverlay& Bedroom::overlay(Overlay which) { return overlays_[static_cast<int>(which)]; }
-
-void Bedroom::hideHints(int /*code*/) {
-    for (int n = 1; n <= kHintClips; ++n) clip().need("hint" + std::to_string(n)).setVisible(false);
-}
 
 HintTable Bedroom::hints(int /*code*/) {
     std::vector<HintRule> rules;

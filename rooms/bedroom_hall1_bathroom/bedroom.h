@@ -9,21 +9,19 @@
 #include "shell/mechanics/door.h"
 #include "shell/mechanics/found_overlay.h"
 #include "shell/mechanics/hotspots.h"
-#include "shell/mechanics/scene_entry.h"
 #include "shell/mechanics/sliding_doors.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
-class Bedroom : public Scene {
+// initSceneSlaapkamer, the first entry of a new game; initSceneSlaapkamerReturn
+// from the first hall.
+class Bedroom : public RoomUnit {
 public:
     explicit Bedroom(Main& m);
 
-    std::vector<int> codes() const override { return {1}; }
-    void enter() override { room_.enter(); }              // initSceneSlaapkamer
-    void enterReturn() override { room_.enterReturn(); }  // initSceneSlaapkamerReturn
-    bool done() const override;
-    void hideHints(int code) override;  // slaapkamerHidehints
+    // The pillow's window closed: an erase inside it must not carry it over.
+    void resetWorking() override { m.kussenteller = 0; }
     HintTable hints(int code) override;
 
     // The seven clothes.
@@ -73,10 +71,8 @@ private:
 
     // The action a visible hint points at is done: the buttons back, the hint gone.
     void takeHint(const char* hint);
-    plat::Clip& clip() const;
     FoundOverlay& overlay(Overlay which);
 
-    RoomScene room_;
     ViewStops stops_;
     std::vector<FoundOverlay> overlays_;  // by Overlay
     SlidingDoors wardrobe_;

@@ -32,8 +32,6 @@ constexpr std::array<Feature, kFaceSlots> kFeatures = {{
 // The face art that dims with the features.
 constexpr std::array<const char*, 3> kFaceArt = {"gelaat", "neus", "neusvoor"};
 
-constexpr std::array<const char*, 3> kHints = {"hint1", "hint2", "hint3"};
-
 // Quarter turns the solve queues on each pattern tile, by `kastrichtingR`,
 // for the odd and the even rows of six tiles.
 constexpr int kRowLength = 6;
@@ -43,9 +41,15 @@ constexpr std::array<std::array<TurnRow, 2>, 2> kBoardTurns = {{
     {{{0, 1, 1, 0, 0, 1}, {3, 2, 2, 3, 3, 2}}},  // the 0/2 board
 }};
 
-int boardTurns(bool kastrichtingR, int tile) {
+// The board those turns give from the start pattern, likewise.
+constexpr std::array<std::array<TurnRow, 2>, 2> kBoards = {{
+    {{{3, 1, 3, 1, 3, 1}, {1, 3, 1, 3, 1, 3}}},
+    {{{0, 2, 0, 2, 0, 2}, {2, 0, 2, 0, 2, 0}}},
+}};
+
+int ofBoard(const std::array<std::array<TurnRow, 2>, 2>& table, bool kastrichtingR, int tile) {
     const int i = tile - 1;
-    return kBoardTurns[kastrichtingR][(i / kRowLength) % 2][i % kRowLength];
+    return table[kastrichtingR][(i / kRowLength) % 2][i % kRowLength];
 }
 
 constexpr double kSolvedAlpha = 0.5;
@@ -81,23 +85,21 @@ bool faceIsRight(const IntArray& g) {
 }
 
 Mirror::Mirror(Main& main)
-    : Scene(main),
-      pattern_(main,
+    : TileView(main,
+               {.code = kSpiegel, .symbol = assets::sym::spiegel, .checker = "sceneSpiegelChecker"},
                {.grids = {{.tile = "p", .count = kPatternTiles, .state = &Main::spiegelarray}},
                 .ease = &Main::tweenarrayOut,
-                .settled = [this] { onPatternSettled(); }}),
-      view_(main, handlers_,
-            {.code = kSpiegel, .symbol = assets::sym::spiegel, .checker = "sceneSpiegelChecker"},
-            {.hideHints = [this] { hideHints(kSpiegel); },
-             .nothingToHint =
-                 [this] { return m.spiegelsolved && !glassesHint(m) && !paintingHint(m); },
-             .setUp = [this] { setUp(); },
-             .step = [this] { pattern_.step(); },
-             .busy = [this] { return pattern_.turning(); },
-             .returnTo = [this] { m.returnFromView(kSpiegel); }}) {}
+                .settled = [this] { onPatternSettled(); }},
+               {.nothingToHint =
+                    [this] { return m.spiegelsolved && !glassesHint(m) && !paintingHint(m); },
+                .setUp = [this] { setUp(); },
+                .busy = [this] { return tiles_.turning(); }}) {}
 
-void Mirror::hideHints(int /*code*/) {
-    for (const char* hint : kHints) m.sceneScherm->need(hint).setVisible(false);
+void Mirror::enter(int code) {
+    // A solved face whose record still holds the start states (saved while
+    // its tiles turned, before this was mended) shows its board from now on.
+    if (m.spiegelsolved) writeBoard();
+    TileView::enter(code);
 }
 
 HintTable Mirror::hints(int /*code*/) {
@@ -109,7 +111,6 @@ void Mirror::setUp() {
     if (m.spiegelsolved) m.gelaat = {0, 1, 2, 3, 4, 5};
     zetGelaat();
     drawGlasses();
-    pattern_.setUp(*m.sceneScherm, handlers_);
     for (Int code = 0; code < kFaceSlots; ++code)
         if (draggable(code)) registerDrag(code);
     if (m.spiegelsolved && !m.brilfound)
@@ -145,7 +146,7 @@ void Mirror::drawClue() {
     clue.setVisible(m.paintingsreached);
     if (!m.paintingsreached) return;
     handlers_.press(clue, "onSpiegelBackClickEvent",
-                    [this](const plat::PointerEvent&) { view_.leave(); });
+                    [this](const plat::PointerEvent&) { view().leave(); });
     clip.need("wangl").setVisible(false);
     clip.need("wangr").setVisible(false);
 }
@@ -159,9 +160,9 @@ void Mirror::armGlasses() {
 
 void Mirror::onSpiegelbrilClickEvent() {
     if (m.brilfound && !m.badkamerdone)
-        view_.leaveTo([this] { m.enterScene(kSpiegeldetail); });
+        view().leaveTo([this] { m.enterScene(kSpiegeldetail); });
     else
-        view_.leave();
+        view().leave();
 }
 
 void Mirror::dragStart(Int code) {
@@ -232,8 +233,17 @@ void Mirror::testGelaat() {
     m.hideGui2();
     armGlasses();
     for (int tile = 1; tile <= kPatternTiles; ++tile)
-        pattern_.queue(0, tile, boardTurns(m.kastrichtingR, tile));
+        tiles_.queue(0, tile, ofBoard(kBoardTurns, m.kastrichtingR, tile));
+    // The record takes the board at once, not the start states the tiles
+    // turn from: the game may end before their last turn has settled.
+    writeBoard();
     m.saveStaat();
+}
+
+void Mirror::writeBoard() {
+    if (m.spiegelarray.size() < kPatternTiles) m.spiegelarray.resize(kPatternTiles, 0);
+    for (int tile = 1; tile <= kPatternTiles; ++tile)
+        m.spiegelarray[tile - 1] = ofBoard(kBoards, m.kastrichtingR, tile);
 }
 
 void Mirror::hidepattern() {
@@ -241,11 +251,12 @@ void Mirror::hidepattern() {
         m.sceneScherm->need("p" + std::to_string(tile)).setVisible(false);
 }
 
-// Each settled turn dims the face a little. The board's last settle saves
-// it: the solve's save holds the tiles' start states.
+// Each settled turn dims the face a little. The settle has written the
+// tile's code on the way; the field keeps the board, so that a save made
+// while the tiles turn (a setting in the config screen) stores the board.
 void Mirror::onPatternSettled() {
     for (plat::DisplayObject* part : faceParts()) part->setAlpha(part->alpha() - kDimPerSettle);
-    if (!pattern_.turning()) m.saveStaat();
+    writeBoard();
 }
 
 std::vector<plat::DisplayObject*> Mirror::faceParts() const {

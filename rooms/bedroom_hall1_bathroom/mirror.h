@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "shell/mechanics/closeup_view.h"
-#include "shell/mechanics/quarter_turn_tile.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 #include "shell/types.h"
 
 namespace game {
@@ -28,15 +26,13 @@ inline constexpr int kPatternTiles = 30;
 // Every feature on its home slot; the cheeks (codes 3 and 4) in either order.
 bool faceIsRight(const IntArray& gelaat);
 
-class Mirror : public Scene {
+// initSpiegel, from the bathroom's mirror.
+class Mirror : public TileView {
 public:
     explicit Mirror(Main& m);
 
-    std::vector<int> codes() const override { return {kSpiegel}; }
-    // initSpiegel
-    void enter() override { view_.enter(); }
-    // spiegelHidehints
-    void hideHints(int code) override;
+    // initSpiegel; a solved face is drawn as the board that `kastrichtingR` names.
+    void enter(int code) override;
     HintTable hints(int code) override;
 
 private:
@@ -56,13 +52,12 @@ private:
     void checkGelaatsDistance(plat::Point pointer, int slot, Int code);
     void zetGelaat();
     void testGelaat();
+    // The board of the solved face, by `kastrichtingR`, into `spiegelarray`.
+    void writeBoard();
     void hidepattern();
     void onPatternSettled();
     // The face art and the six features: the nine parts that dim.
     std::vector<plat::DisplayObject*> faceParts() const;
-
-    QuarterTurnTiles pattern_;
-    CloseUpView view_;
 };
 
 }  // namespace game

@@ -31,15 +31,12 @@ Pupils choosePupils(const IntArray& kaderlinks, const IntArray& kaderrechts) {
 }
 
 MirrorDetail::MirrorDetail(Main& main)
-    : Scene(main),
-      view_(main, handlers_,
-            {.code = kSpiegeldetail,
-             .symbol = assets::sym::spiegeldetail,
-             .overlay = OverlayLayer::BelowGui,
-             .checker = "sceneSpiegeldetailChecker"},
-            {.nothingToHint = [] { return true; },
-             .setUp = [this] { setUp(); },
-             .returnTo = [this] { m.returnFromView(kSpiegeldetail); }}) {}
+    : ViewUnit(main,
+               {.code = kSpiegeldetail,
+                .symbol = assets::sym::spiegeldetail,
+                .overlay = OverlayLayer::BelowGui,
+                .checker = "sceneSpiegeldetailChecker"},
+               {.nothingToHint = [] { return true; }, .setUp = [this] { setUp(); }}) {}
 
 void MirrorDetail::setUp() {
     if (!m.pupillengekozen) {

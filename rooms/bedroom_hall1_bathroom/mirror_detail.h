@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "shell/mechanics/closeup_view.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 #include "shell/types.h"
 
 namespace game {
@@ -22,18 +21,13 @@ struct Pupils {
 // not show, the right one also differing from the left.
 Pupils choosePupils(const IntArray& kaderlinks, const IntArray& kaderrechts);
 
-class MirrorDetail : public Scene {
+// initSpiegeldetail, from the mirror's glasses.
+class MirrorDetail : public ViewUnit {
 public:
     explicit MirrorDetail(Main& m);
 
-    std::vector<int> codes() const override { return {kSpiegeldetail}; }
-    // initSpiegeldetail
-    void enter() override { view_.enter(); }
-
 private:
     void setUp();
-
-    CloseUpView view_;
 };
 
 }  // namespace game

@@ -50,33 +50,24 @@ void showPupilPattern(plat::Clip& picture, Int number) {
     if (pupilPattern(number)) picture.gotoAndStop(number);
 }
 
-PupilFrame::PupilFrame(Main& main, Side side)
-    : Scene(main),
-      row_(rowOf(side)),
-      tiles_(main, {.grids = {{.container = "kader",
-                               .tile = "p",
-                               .count = kTiles,
-                               .state = row_.tiles,
-                               .pressKey = row_.pressKey}},
-                    .ease = &Main::tweenarrayOutFast,
-                    .dims = true,
-                    .clearBack = true,
-                    .pressSound = &Main::snd_tilestil,
-                    .refused = [this] { return m.*row_.solved; },
-                    .runs = [this] { return !(m.*row_.solved); },
-                    .settled = [this] { solvedTest(); }}),
-      view_(main, handlers_, {.code = row_.code, .symbol = row_.symbol, .checker = row_.checker},
-            {.hideHints = [this] { hideHints(row_.code); },
-             .nothingToHint = [this] { return !m.pupillengekozen; },
-             .setUp = [this] { tiles_.setUp(*m.sceneScherm, handlers_); },
-             .step = [this] { tiles_.step(); },
-             .returnTo = [this] { m.returnFromView(row_.code); }}) {}
+PupilFrame::PupilFrame(Main& main, Side side) : PupilFrame(main, rowOf(side)) {}
 
-std::vector<int> PupilFrame::codes() const { return {row_.code}; }
-
-void PupilFrame::enter() { view_.enter(); }
-
-void PupilFrame::hideHints(int /*code*/) { m.sceneScherm->need("hint1").setVisible(false); }
+PupilFrame::PupilFrame(Main& main, const Row& row)
+    : TileView(main, {.code = row.code, .symbol = row.symbol, .checker = row.checker},
+               {.grids = {{.container = "kader",
+                           .tile = "p",
+                           .count = kTiles,
+                           .state = row.tiles,
+                           .pressKey = row.pressKey}},
+                .ease = &Main::tweenarrayOutFast,
+                .dims = true,
+                .clearBack = true,
+                .pressSound = &Main::snd_tilestil,
+                .refused = [this] { return m.*row_.solved; },
+                .runs = [this] { return !(m.*row_.solved); },
+                .settled = [this] { solvedTest(); }},
+               {.nothingToHint = [this] { return !m.pupillengekozen; }}),
+      row_(row) {}
 
 HintTable PupilFrame::hints(int /*code*/) {
     return HintTable({HintRule("hint1").dress([this](const Main& main, plat::Clip& hint) {
@@ -91,7 +82,7 @@ void PupilFrame::solvedTest() {
     if (!target || m.*row_.tiles != *target) return;
     m.*row_.solved = true;
     m.saveStaat();
-    view_.leave();
+    view().leave();
 }
 
 }  // namespace game

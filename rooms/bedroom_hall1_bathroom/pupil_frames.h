@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "shell/mechanics/closeup_view.h"
-#include "shell/mechanics/quarter_turn_tile.h"
-#include "shell/scene.h"
+#include "shell/scene_units.h"
 
 namespace game {
 
@@ -20,27 +18,22 @@ const IntArray* pupilPattern(Int number);
 // names no pattern leaves the picture as it stands.
 void showPupilPattern(plat::Clip& picture, Int number);
 
-class PupilFrame : public Scene {
+// initKaderlinks / initKaderrechts, from the bathroom's frames.
+class PupilFrame : public TileView {
 public:
     enum class Side { Left, Right };
     struct Row;  // what tells the two frames apart
 
     PupilFrame(Main& m, Side side);
 
-    std::vector<int> codes() const override;
-    // initKaderlinks / initKaderrechts.
-    void enter() override;
-    // kaderlinksHidehints / kaderrechtsHidehints.
-    void hideHints(int code) override;
     HintTable hints(int code) override;
 
 private:
+    PupilFrame(Main& m, const Row& row);
     // kaderlinkssoltest / kaderrechtssoltest, after every settled turn.
     void solvedTest();
 
     const Row& row_;
-    QuarterTurnTiles tiles_;
-    CloseUpView view_;
 };
 
 }  // namespace game

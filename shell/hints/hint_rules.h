@@ -43,6 +43,8 @@ public:
     // Further work once the clip shows (the third hall's painting memory).
     HintRule& then(std::function<void()> work);
 
+    // The clip the rule shows, as given ("" for none).
+    const std::string& clip() const { return clip_; }
     bool holds(const Main& m) const;
     void apply(Main& m) const;
 

@@ -19,16 +19,21 @@ void Main::initGui() {
     spr_buttonhint->setScale(buttonscalefactor * kButtonGrow);
     spr_buttonhint->setX(stageWidth - kCornerInset * boordfactor * spr_buttonhint->width());
     spr_buttonhint->setY(kCornerInset * spr_buttonhint->height());
-    rt.stage().addChild(spr_buttonhint);
+    addToScreen(spr_buttonhint);
     guiHandlers_.press(*spr_buttonhint, "onHintClickEvent", [this](auto&) { onHintClickEvent(); });
 
     spr_buttonconfig = rt.createClip("buttonconfig");
     spr_buttonconfig->setScale(buttonscalefactor * kButtonGrow);
     spr_buttonconfig->setX(kCornerInset * boordfactor * spr_buttonconfig->width());
     spr_buttonconfig->setY(kCornerInset * spr_buttonconfig->height());
-    rt.stage().addChild(spr_buttonconfig);
+    addToScreen(spr_buttonconfig);
     guiHandlers_.press(*spr_buttonconfig, "onConfigClickEvent",
                        [this](auto&) { configScreen.onConfigClickEvent(); });
+}
+
+void Main::addToScreen(const plat::DisplayPtr& obj) {
+    rt.stage().addChild(obj);
+    configScreen.keepOnTop();
 }
 
 void Main::endGui() {

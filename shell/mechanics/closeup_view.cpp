@@ -16,11 +16,6 @@ const plat::HandlerKey kBackKey = "back";
 CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks)
     : m_(m), scope_(scope), def_(std::move(def)), hooks_(std::move(hooks)) {}
 
-void CloseUpView::openFrom(RoomScene& room) {
-    room.takeDown();
-    enter();
-}
-
 void CloseUpView::enter() {
     m_.kamer = def_.code;
     plat::Clip& clip = buildSceneClip(m_, def_.symbol, {def_.offset, 0});
@@ -41,7 +36,10 @@ bool CloseUpView::leave() {
     takeDown();
     if (def_.exit.kamer) m_.kamer = *def_.exit.kamer;
     if (def_.exit.saves) m_.saveStaat();
-    if (hooks_.returnTo) hooks_.returnTo();
+    if (hooks_.returnTo)
+        hooks_.returnTo();
+    else
+        m_.returnFromView(def_.code);
     return true;
 }
 

@@ -42,15 +42,14 @@ struct ViewHooks {
     std::function<void()> setUp{};          // the state drawn, the view's own handlers
     std::function<void()> step{};           // each frame, after the fade-in
     std::function<bool()> busy{};           // every exit is refused while it holds (see leave)
-    std::function<void()> returnTo{};       // the room's return builder init<Room>From<View>
+    // The room's return builder init<Room>From<View>; empty: Main::returnFromView.
+    std::function<void()> returnTo{};
 };
 
 class CloseUpView {
 public:
     CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks);
 
-    // The room's hotspot: `room` taken down at once, then enter().
-    void openFrom(RoomScene& room);
     // The view's entry: `kamer`, the clip, the overlay buttons and the entry
     // overlay in the order its ViewDef gives, hints hidden, state and handlers (the
     // back buttons among them), the checker last.

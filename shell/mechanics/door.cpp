@@ -79,14 +79,31 @@ void Door::unlock() {
     if (!lock_) return;
     Main& m = room_.main();
     m.*lock_->done = true;
-    playSound(m, m.snd_handleopen);
-    drawOpen();
-    if (lock_->pan) m.doelx = viewTargetX(m, *lock_->pan);
+    if (lock_->opensAfter && *lock_->opensAfter > 0)
+        countdown() = *lock_->opensAfter;
+    else
+        opening();
     if (lock_->saves) m.saveStaat();
 }
 
+void Door::step() {
+    if (!lock_ || countdown() <= 0) return;
+    if (--countdown() == 0) opening();
+}
+
+void Door::opening() {
+    Main& m = room_.main();
+    playSound(m, m.snd_handleopen);
+    drawOpen();
+    if (lock_->pan) m.doelx = viewTargetX(m, *lock_->pan);
+}
+
+Int& Door::countdown() { return lock_->countdown ? room_.main().*lock_->countdown : opensIn_; }
+
 void Door::draw() {
-    if (lock_ && open()) drawOpen();
+    if (!lock_) return;
+    countdown() = 0;
+    if (open()) drawOpen();
 }
 
 void Door::drawOpen() {

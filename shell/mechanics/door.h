@@ -61,6 +61,11 @@ struct Lock {
     std::vector<std::string> openArt{};    // shown once open
     std::optional<double> pan{};           // camera target at the unlock; none: no pan
     bool saves = true;                     // the unlock saves
+    // The door leads out as soon as its flag is set, but its opening (the
+    // sound, the open art, the pan) shows only this many frames of step()
+    // after the unlock, and saves nothing then (the kitchen's 60); none: at once.
+    std::optional<int> opensAfter{};
+    Int Main::*countdown = nullptr;  // the frames left kept in this field; none: in the door
 };
 
 // An exit door of a room: always open, or locked until the room's goal is met.
@@ -74,19 +79,26 @@ public:
     // The door's press: the fade-out when open, the rattle when locked.
     void press();
     // The room's goal met: the flag set, `snd_handleopen`, the door drawn
-    // open, the pan and the save where the lock has them.
+    // open, the pan and the save where the lock has them; with `opensAfter`
+    // the flag and the save now, the rest counted down by step().
     void unlock();
+    // From the room's per-frame work, for a lock that opens later: one frame
+    // of the countdown, and the opening on its last.
+    void step();
     // A build of the room: the door drawn open when its flag is set, without
-    // sound or pan.
+    // sound or pan (a countdown still running is dropped).
     void draw();
 
 private:
     void drawOpen();
+    void opening();
+    Int& countdown();
 
     RoomScene& room_;
     Exit exit_;
     std::optional<Lock> lock_;
     std::function<bool()> usable_;
+    Int opensIn_ = 0;  // the countdown of a lock without a field of its own
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ void addFadeOverlay(Main& m, uint32_t colour, double alpha) {
     m.fadescherm = m.rt.createRect(colour, m.stageWidth, m.stageHeight);
     m.fadescherm->setName("fadescherm");
     m.fadescherm->setAlpha(alpha);
-    m.rt.stage().addChild(m.fadescherm);
+    m.addToScreen(m.fadescherm);
     m.fadeisthere = true;
 }
 

@@ -75,6 +75,7 @@ void QuarterTurnTiles::setUp(plat::DisplayObject& scene, HandlerScope& scope) {
     for (std::size_t g = 0; g < config_.grids.size(); ++g) {
         const TileGrid& grid = config_.grids[g];
         plat::DisplayObject& container = containerOf(scene, grid.container);
+        const std::optional<int> frame = grid.frameAt ? grid.frameAt() : grid.frame;
         for (int n = 1; n <= grid.count; ++n) {
             plat::DisplayObject& tile = container.need(numbered(grid.tile, n));
             std::optional<int> code;
@@ -82,7 +83,7 @@ void QuarterTurnTiles::setUp(plat::DisplayObject& scene, HandlerScope& scope) {
                 code = entry(m_.*grid.state, n - 1);
                 if (code) m_.rota = *code;
             }
-            drawTile(tile, code, grid.frame, config_.clearBack);
+            drawTile(tile, code, frame, config_.clearBack);
             tiles_[g].push_back({tile.weak_from_this(), 0, 0, tile.rotation()});
             if (grid.pressKey.empty()) continue;
             plat::DisplayObject& hit =
@@ -116,6 +117,13 @@ bool QuarterTurnTiles::turning() const {
         return std::any_of(grid.begin(), grid.end(),
                            [](const Tile& t) { return t.rotatingtel > 0; });
     });
+}
+
+void QuarterTurnTiles::showFrame(int frame) {
+    for (const auto& grid : tiles_)
+        for (const Tile& tile : grid)
+            if (auto clip = tile.clip.lock())
+                if (auto* c = clip->asClip()) c->gotoAndStop(frame);
 }
 
 bool QuarterTurnTiles::stillBound(unsigned generation) const {

@@ -43,6 +43,9 @@ struct TileGrid {
     std::string hit{};
     std::optional<int> frame{};  // the frame the tiles stop at
     std::string pressKey{};      // press handler; empty: the grid takes no presses
+    // The frame chosen when the tiles are set up (the end carpet's design,
+    // `eindpattern`); it takes the place of `frame`.
+    std::function<int()> frameAt{};
 };
 
 struct QuarterTurnConfig {
@@ -76,6 +79,9 @@ public:
     void step();
     // Some tile has turns queued.
     bool turning() const;
+    // Every tile stops at `frame` (a new design), its angle and its queued
+    // turns as they are.
+    void showFrame(int frame);
 
 private:
     struct Tile {

@@ -3,6 +3,7 @@
 #include "shell/handlers.h"
 #include "shell/main.h"
 #include "shell/mechanics/fade.h"
+#include "shell/room_codes.h"
 
 namespace game {
 
@@ -14,11 +15,17 @@ void RoomScene::enter() { build(def_.first); }
 void RoomScene::enterReturn() { build(def_.back.value_or(def_.first)); }
 
 void RoomScene::build(const Entry& entry) {
-    if (def_.song) m_.startSceneSong(m_.*def_.song);
+    plat::SoundPtr Main::*song = def_.song;
+    if (!song) {
+        const RoomCode* room = findRoomCode(def_.code);
+        song = room ? room->song : nullptr;
+    }
+    if (song) m_.startSceneSong(m_.*song);
     buildSceneClip(m_, def_.symbol, entry.start);
     clip_ = m_.sceneScherm;
     m_.doelx = viewTargetX(m_, entry.target.x);
     if (def_.camera.vertical) m_.doely = viewTargetY(m_, entry.target.y);
+    if (hooks_.beforeInit) hooks_.beforeInit();
     init();
 }
 
@@ -55,6 +62,11 @@ void RoomScene::checker() {
     }
     cameraStep(m_, *clip, def_.camera);
     if (hooks_.afterCamera) hooks_.afterCamera();
+}
+
+void RoomScene::openView(int code) {
+    takeDown();
+    m_.enterScene(code);
 }
 
 void RoomScene::stopChecker() { scope_.removeFrame(def_.checker); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,16 +37,23 @@ enum class OverlayLayer { BelowGui, AboveGui };
 struct RoomDef {
     Int code = 0;                          // `kamer` while the room is shown
     std::string symbol{};                  // the scene clip's library symbol
-    plat::SoundPtr Main::*song = nullptr;  // started by both builders
+    plat::SoundPtr Main::*song = nullptr;  // started by both builders; none: the room code's
+    Bool Main::*done = nullptr;            // Play resumes through the return entry while set
     Entry first{};
     std::optional<Entry> back{};  // the return builder; none: it enters as the first
     CameraDef camera{};
     OverlayLayer overlay = OverlayLayer::BelowGui;
     bool setUpAfterGui = false;  // the state is drawn once the buttons exist
     std::string checker{};       // the per-frame checker's name
+    // The view stop each close-up view of the room rebuilds it at, by the view's code.
+    std::map<int, double> fromViews{};
 };
 
 struct RoomHooks {
+    // The first and the return builder's own step, once the clip is on the
+    // game object and before init<X> (the living room draws its cupboard,
+    // TV, basket and drawer here); the builders from a view take `prepare`.
+    std::function<void()> beforeInit{};
     std::function<void()> hideHints{};  // <x>Hidehints
     std::function<void()> setUp{};      // the state drawn from the fields, the handlers registered
     std::function<bool()> nothingToHint{};  // the hint button is hidden at entry; empty: never
@@ -65,6 +73,10 @@ public:
     // init<Room>From<View>: the room rebuilt standing at view offset k
     // (no glide, no song change); `prepare` runs before init().
     void enterFromView(double k, const std::function<void()>& prepare = {});
+    // A hotspot's press that opens the close-up view `code`: the room taken
+    // down at once (no fade-out, no save, the song plays on), then the
+    // view's entry.
+    void openView(int code);
 
     // Stops the per-frame checker: the room stands still (a door fade-out).
     void stopChecker();

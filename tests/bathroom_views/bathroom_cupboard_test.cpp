@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "fixture.h"
 
 namespace {
@@ -161,12 +164,17 @@ TEST(BathroomCupboard, EntryShowsTheHintButtonOnlyOnceTheMirrorIsSolved) {
     }
 }
 
+// Set to its frame in both states: a clip that does not stand at its first
+// frame (the art's timeline, a frame left by a former hint) shows board A all the same.
 TEST(BathroomCupboard, TheHintShowsTheBoardTheMirrorShows) {
-    for (bool richtingR : {false, true}) {
+    for (auto [richtingR, before] : {std::pair{false, 1}, std::pair{false, 2},
+                                     std::pair{true, 1}, std::pair{true, 2}}) {
+        SCOPED_TRACE(std::to_string(richtingR) + " from frame " + std::to_string(before));
         Game g;
         g.m->spiegelsolved = true;
         g.m->kastrichtingR = richtingR;
         g.open(305);
+        g.m->sceneScherm->needClip("hint1").gotoAndStop(before);
         g.tap(*g.m->spr_buttonhint);
         EXPECT_TRUE(g.at("hint1").visible());
         EXPECT_EQ(g.m->sceneScherm->needClip("hint1").currentFrame(), richtingR ? 2 : 1);

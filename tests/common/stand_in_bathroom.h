@@ -20,7 +20,8 @@ public:
     };
 
     std::vector<int> codes() const override { return {3}; }
-    void enter() override {
+    void enter(int) override { enter(); }
+    void enter() {
         game::buildSceneClip(m, "placeholderscene", {});
         m.kamer = 3;
         m.initGui();

@@ -5,23 +5,33 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "shell/scene_units.h"
 
 namespace {
 
 using fixture::Game;
+
+// A close-up view unit of the stand-in art.
+class View : public game::ViewUnit {
+public:
+    using ViewUnit::ViewUnit;
+    bool shown() { return view().shown(); }
+    bool leaveTo(const std::function<void()>& next) { return view().leaveTo(next); }
+    void takeDown() { view().takeDown(); }
+};
 
 // The stand-in room with a close-up view that it opens from its kader and
 // that returns to the room at view +300.
 struct RoomAndView {
     explicit RoomAndView(game::ViewExit exit = {},
                          game::OverlayLayer layer = game::OverlayLayer::AboveGui) {
-        view = std::make_unique<game::CloseUpView>(
-            *g.m, room->handlers(),
+        auto unit = std::make_unique<View>(
+            *g.m,
             game::ViewDef{.code = 301,
-                           .symbol = "fx_view",
-                           .overlay = layer,
-                           .checker = "sceneFxViewChecker",
-                           .exit = exit},
+                          .symbol = "fx_view",
+                          .overlay = layer,
+                          .checker = "sceneFxViewChecker",
+                          .exit = exit},
             game::ViewHooks{
                 .hideHints = [this] { g.at("hint1").setVisible(false); },
                 .step = [this] { ++viewSteps; },
@@ -32,11 +42,13 @@ struct RoomAndView {
                         room->room.enterFromView(300);
                     },
             });
+        view = unit.get();
+        g.m->registerScene(std::move(unit));
         room->hotspots = {
             {.path = "button_kader",
              .kind = game::HotspotKind::Swipe,
              .stop = 3,
-             .press = [this](const plat::PointerEvent&) { view->openFrom(room->room); }}};
+             .press = [this](const plat::PointerEvent&) { room->room.openView(301); }}};
     }
 
     // The view opened from the room, both faded in.
@@ -49,7 +61,7 @@ struct RoomAndView {
 
     Game g{{999, 600}};
     std::unique_ptr<fixture::Room> room = g.room();
-    std::unique_ptr<game::CloseUpView> view;
+    View* view = nullptr;
     bool busy = false;
     int viewSteps = 0;
     int kamerAtReturn = 0;
@@ -61,7 +73,7 @@ TEST(CloseUpView, OpensAtOnceFromTheRoomEvenDuringItsFadeIn) {
     r.g.frames(3);
     plat::ClipPtr roomClip = r.g.m->sceneScherm;
     plat::RectPtr roomOverlay = r.g.m->fadescherm;
-    r.view->openFrom(r.room->room);  // the overlay would take a press on the hotspot
+    r.room->room.openView(301);  // the overlay would take a press on the hotspot
 
     EXPECT_EQ(roomClip->parent(), nullptr);
     EXPECT_EQ(roomClip->need("button_kader").handlerCount(), 0u);
@@ -148,12 +160,12 @@ TEST(CloseUpView, ALinkOpensTheNextViewWithoutTheRoom) {
 TEST(CloseUpView, TakeDownLeavesNothingOfTheView) {
     RoomAndView r;
     r.room->enter();
-    r.view->openFrom(r.room->room);  // during the room's fade-in: the view's overlay is up
+    r.room->room.openView(301);  // during the room's fade-in: the view's overlay is up
     plat::ClipPtr clip = r.g.m->sceneScherm;
     r.view->takeDown();
     EXPECT_EQ(clip->parent(), nullptr);
     EXPECT_EQ(clip->need("button_back").handlerCount(), 0u);
-    EXPECT_TRUE(r.room->handlers().empty());
+    EXPECT_TRUE(r.view->handlers().empty());
     EXPECT_EQ(r.g.m->fadescherm, nullptr);
     EXPECT_EQ(r.g.m->spr_buttonconfig, nullptr);
 }
@@ -166,7 +178,7 @@ TEST(SceneChange, AViewOpenedBeforeTheCameraStepEndsTheRoomsFrame) {
     r.g.frames(2);
     plat::ClipPtr roomClip = r.g.m->sceneScherm;
     const double x = roomClip->x();
-    r.room->beforeCamera = [&] { r.view->openFrom(r.room->room); };
+    r.room->beforeCamera = [&] { r.room->room.openView(301); };
     r.g.frames(1);
     EXPECT_TRUE(r.view->shown());
     EXPECT_EQ(roomClip->x(), x);                       // no camera step on the old room

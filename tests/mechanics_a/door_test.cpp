@@ -107,6 +107,69 @@ TEST(LockedDoor, UnlockWithoutPanOrSave) {
     EXPECT_FALSE(r.g.stored("hall1done"));
 }
 
+// The kitchen's door: open for the fade-out as soon as its flag is set, drawn
+// open (sound, art, pan) only at the end of its countdown, without a save.
+TEST(LockedDoor, ALockThatOpensLaterLeadsOutAtOnceAndShowsItOpenAfterItsCountdown) {
+    for (game::Int game::Main::*field : {static_cast<game::Int game::Main::*>(nullptr),
+                                         &game::Main::keukensolvedtel}) {
+        SCOPED_TRACE(field ? "counted in keukensolvedtel" : "counted in the door");
+        TwoRooms r;
+        game::Lock lock = hall1Lock();
+        lock.saves = false;
+        lock.opensAfter = 60;
+        lock.countdown = field;
+        r.setDoor(toRoom3(), lock);
+        r.a->afterCamera = [&] { r.door->step(); };
+        r.enterA();
+        r.g.m->doelx = 123;
+        r.door->unlock();
+        EXPECT_TRUE(r.g.m->hall1done);
+        EXPECT_TRUE(r.door->open());
+        if (field) {
+            EXPECT_EQ((*r.g.m).*field, 60);
+        }
+        r.g.frames(59);
+        EXPECT_EQ(r.g.plays("sndHandleopen"), 0);
+        EXPECT_TRUE(r.g.at("deurtoe").visible());
+        EXPECT_FALSE(r.g.at("deuropen").visible());
+        r.g.frames(1);
+        EXPECT_EQ(r.g.plays("sndHandleopen"), 1);
+        EXPECT_FALSE(r.g.at("deurtoe").visible());
+        EXPECT_FALSE(r.g.at("deurklink").visible());
+        EXPECT_TRUE(r.g.at("deuropen").visible());
+        EXPECT_EQ(r.g.m->doelx, -60);
+        EXPECT_FALSE(r.g.stored("hall1done")) << "nothing saved";
+        r.g.frames(100);
+        EXPECT_EQ(r.g.plays("sndHandleopen"), 1);
+    }
+}
+
+TEST(LockedDoor, ALockThatOpensLaterLeadsOutDuringItsCountdownAndALaterBuildDrawsItOpen) {
+    TwoRooms r;
+    game::Lock lock = hall1Lock();
+    lock.opensAfter = 60;
+    r.setDoor(toRoom3(), lock);
+    r.a->afterCamera = [&] { r.door->step(); };
+    r.enterA();
+    r.door->unlock();
+    EXPECT_EQ(r.g.stored("hall1done"), plat::Value{true}) << "the unlock's own save";
+    r.g.frames(5);
+    r.g.tap("deur");
+    EXPECT_TRUE(r.g.rt().hasFrameHandler("fxEndChecker"));
+    r.g.frames(10);
+    EXPECT_EQ(r.g.m->kamer, 3);
+
+    // Back in the room before the countdown would have ended: drawn open at
+    // once and quietly, and no opening follows.
+    r.b->room.takeDown();
+    r.g.backend().clearAudioLog();
+    r.a->enter();
+    EXPECT_FALSE(r.g.at("deurtoe").visible());
+    EXPECT_TRUE(r.g.at("deuropen").visible());
+    r.g.frames(100);
+    EXPECT_EQ(r.g.plays("sndHandleopen"), 0);
+}
+
 TEST(DoorFade, TenFramesWithOneFootstepAndTheSongFadingThenTheSwitch) {
     TwoRooms r;
     r.g.m->hall1done = true;

@@ -14,8 +14,9 @@
 
 namespace fixture {
 
-// Scene units: the rooms are 2000 wide, the view 800; every hotspot lies on
-// the room's middle band, clear of the others.
+// Scene units: the rooms are 2000 wide, the views 800; every hotspot lies on
+// the room's middle band, clear of the others; `fx_tiles` is a view of four
+// quarter-turn tiles.
 inline constexpr const char* kArt = R"json([
   {"name": "buttonhint", "kind": "button", "size": [60, 60], "frames": 2},
   {"name": "buttonconfig", "kind": "button", "size": [60, 60]},
@@ -37,6 +38,17 @@ inline constexpr const char* kArt = R"json([
   {"name": "fx_view", "kind": "scene", "rect": [-400, -300, 800, 600], "children": [
     {"name": "button_back", "kind": "button", "size": [80, 80], "at": [300, -200]},
     {"name": "hint1", "kind": "hint", "size": [90, 90], "at": [0, 0]}
+  ]},
+  {"name": "fx_tile", "kind": "tile", "size": [80, 80], "frames": 2, "children": [
+    {"name": "back", "kind": "art", "size": [70, 70], "takesPresses": false}
+  ]},
+  {"name": "fx_tiles", "kind": "scene", "rect": [-400, -300, 800, 600], "children": [
+    {"name": "kast", "kind": "art", "size": [400, 100], "at": [0, 100], "children": [
+      {"name": "p#", "symbol": "fx_tile", "at": [-150, 0],
+       "repeat": {"count": 4, "step": [100, 0]}}
+    ]},
+    {"name": "button_back", "kind": "button", "size": [80, 80], "at": [300, -200]},
+    {"name": "hint1", "kind": "hint", "size": [90, 90], "at": [0, -100]}
   ]}
 ])json";
 
@@ -49,7 +61,8 @@ public:
     Room(game::Main& main, game::RoomDef def, game::PanDef pan)
         : Scene(main),
           room(main, handlers_, std::move(def),
-               {.hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
+               {.beforeInit = [this] { run(beforeInit); },
+                .hideHints = [this] { m.sceneScherm->need("hint1").setVisible(false); },
                 .setUp = [this] { setUp(); },
                 .nothingToHint = [this] { return nothingToHint; },
                 .beforeCamera = [this] { run(beforeCamera); },
@@ -57,15 +70,17 @@ public:
           stops(main, std::move(pan)) {}
 
     std::vector<int> codes() const override { return {room.def().code}; }
-    void enter() override { room.enter(); }
-    void enterReturn() override { room.enterReturn(); }
+    void enter(int) override { room.enter(); }
+    void enterReturn(int) override { room.enterReturn(); }
+    void enter() { room.enter(); }
+    void enterReturn() { room.enterReturn(); }
     void tearDown(int) override { room.takeDown(); }
 
     game::RoomScene room;
     game::ViewStops stops;
     std::vector<game::Hotspot> hotspots;  // registered by every set-up
     std::function<void()> onSetUp;        // the rest of the room's set-up
-    std::function<void()> beforeCamera, afterCamera;
+    std::function<void()> beforeInit, beforeCamera, afterCamera;
     bool nothingToHint = false;
     int setUps = 0;
 

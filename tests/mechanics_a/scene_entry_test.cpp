@@ -226,6 +226,42 @@ TEST(SceneEntry, EveryEntryRestartsTheSongAndTheViewReturnDoesNot) {
     EXPECT_EQ(g.m->doelx, 199);
 }
 
+// The first and the return builder run the room's own step with the clip
+// placed and on the game object, before the set-up; a return from a view
+// does not (it has its own preparation).
+TEST(SceneEntry, BeforeInitRunsInBothBuildersBeforeTheSetUp) {
+    Game g({999, 600});
+    auto room = g.room();
+    struct Seen {
+        bool onGameObject, overlay, buttons;
+        game::Int kamer, doelx;
+        int setUps;
+    };
+    std::vector<Seen> seen;
+    room->beforeInit = [&] {
+        seen.push_back({g.m->sceneScherm && g.m->sceneScherm->parent() == g.m->display.get(),
+                        g.m->fadescherm != nullptr, g.m->spr_buttonhint != nullptr, g.m->kamer,
+                        g.m->doelx, room->setUps});
+    };
+    g.m->kamer = 7;
+    room->enter();
+    room->room.takeDown();
+    room->enterReturn();
+    room->room.takeDown();
+    room->room.enterFromView(-300);
+    ASSERT_EQ(seen.size(), 2u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(seen[i].onGameObject);
+        EXPECT_FALSE(seen[i].overlay);
+        EXPECT_FALSE(seen[i].buttons);
+        EXPECT_EQ(seen[i].setUps, static_cast<int>(i)) << "before the set-up";
+    }
+    EXPECT_EQ(seen[0].kamer, 7) << "init has not set kamer yet";
+    EXPECT_EQ(seen[0].doelx, 859) << "the target is already set";
+    EXPECT_EQ(seen[1].doelx, game::viewTargetX(*g.m, -360));
+}
+
 TEST(SceneEntry, NoSongStartsWithMusicOff) {
     Game g;
     g.m->musicon = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "shell/fields.h"
 
 namespace {
 
@@ -346,6 +347,43 @@ TEST_F(Tiles, TilesWithoutAnArrayTurnOnFromTheAngleTheyHave) {
     EXPECT_EQ(tap(1).alpha(), 1);
     EXPECT_EQ(g.m->tapijt1array, before);
     EXPECT_FALSE(tiles->turning());
+}
+
+// The end carpet and the pattern maker: the design frame is the one
+// `eindpattern` names when the tiles are set up, and a new design changes
+// every tile's frame without touching its angle or its turn.
+TEST_F(Tiles, TheDesignFrameIsChosenAtTheSetUpAndChangesWithoutStoppingATurn) {
+    Main& m = *g.m;
+    ASSERT_EQ(m.tapijtendarray, IntArray(96, 0));
+    EXPECT_FALSE(game::findField("tapijtendarray")->saved) << "never saved";
+    m.eindpattern = 2;
+    start({
+        .grids = {{.container = "hall",
+                   .tile = "tap",
+                   .count = 4,
+                   .state = &Main::tapijtendarray,
+                   .hit = "t",
+                   .frame = 1,
+                   .pressKey = "pmYClick",
+                   .frameAt = [&m] { return m.eindpattern; }}},
+        .ease = &Main::tweenarrayOutFast,
+    });
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(tap(n).asClip()->currentFrame(), 2) << n;
+    EXPECT_EQ(tap(1).rotation(), 0) << "tapijtendarray starts at 0";
+
+    press(3);
+    g.frames(2);
+    ASSERT_EQ(tap(3).rotation(), 58);
+    tiles->showFrame(1);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(tap(n).asClip()->currentFrame(), 1) << n;
+    EXPECT_EQ(tap(3).rotation(), 58);
+    g.frames(4);
+    EXPECT_EQ(tap(3).rotation(), 90) << "the turn ran on";
+    EXPECT_FALSE(tiles->turning());
+
+    m.eindpattern = 2;
+    tiles->setUp(*m.sceneScherm, *g.scope);
+    EXPECT_EQ(tap(1).asClip()->currentFrame(), 2);
 }
 
 TEST(Miniature, DrawsTheChosenTilesFromTheArray) {

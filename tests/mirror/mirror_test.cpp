@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,10 +233,12 @@ TEST(MirrorSolve, QueuesTheBoardThatTheCupboardChose) {
         EXPECT_FALSE(g.at("hint1").visible());
         EXPECT_FALSE(g.m->spr_buttonhint->visible());
         EXPECT_TRUE(g.at("button_bril").visible());
-        // Saved at once, with the tiles at their start states and `kamer` 301.
+        // Saved at once with the board the tiles turn into, and `kamer` 301.
         EXPECT_EQ(std::get<bool>(*g.stored("spiegelsolved")), true);
-        EXPECT_EQ(std::get<IntArray>(*g.stored("spiegelarray")), startPattern());
+        EXPECT_EQ(std::get<IntArray>(*g.stored("spiegelarray")), c.board);
         EXPECT_EQ(std::get<int32_t>(*g.stored("kamer")), 301);
+        EXPECT_EQ(g.m->spiegelarray, c.board);
+        EXPECT_EQ(g.at("p1").rotation(), 0) << "the tiles still stand at their start states";
 
         g.frames(33);  // the longest queue: three turns of 11 frames
         EXPECT_EQ(g.m->spiegelarray, c.board);
@@ -244,9 +248,51 @@ TEST(MirrorSolve, QueuesTheBoardThatTheCupboardChose) {
         }
         for (const char* part : kFaceParts)
             EXPECT_NEAR(g.at(part).alpha(), 1 - 0.01 * c.turns, 1e-9) << part;
-        // The settled board is saved too, so that a restart shows it.
-        EXPECT_EQ(std::get<IntArray>(*g.stored("spiegelarray")), c.board);
     }
+}
+
+// The game ended while the pattern turns (the back key exits without a
+// save): the next start finds the board, and the mirror shows it at rest.
+// A save made during the turn (a setting switched) stores the board too.
+TEST(MirrorSolve, AGameLeftWhileThePatternTurnsComesBackToTheBoard) {
+    for (bool kastrichtingR : {false, true}) {
+        SCOPED_TRACE(kastrichtingR);
+        const IntArray expected = kastrichtingR ? board({0, 2, 0, 2, 0, 2}, {2, 0, 2, 0, 2, 0})
+                                                : board({3, 1, 3, 1, 3, 1}, {1, 3, 1, 3, 1, 3});
+        auto first = std::make_unique<Game>();
+        first->m->kastrichtingR = kastrichtingR;
+        first->m->gelaat = {1, 0, 2, 3, 4, 5};
+        first->openMirror();
+        first->drag("oogl", 1);
+        first->frames(15);  // a tile has settled once, most still turn
+        first->m->saveStaat();
+        EXPECT_EQ(std::get<IntArray>(*first->stored("spiegelarray")), expected);
+        const std::filesystem::path store = first->storeDir();
+
+        Game again(mirrortest::Screen{}, store);
+        EXPECT_TRUE(again.m->spiegelsolved);
+        EXPECT_EQ(again.m->spiegelarray, expected);
+        again.openMirror();
+        for (int n = 1; n <= game::kPatternTiles; ++n)
+            EXPECT_EQ(again.at("p" + std::to_string(n)).rotation(),
+                      *game::angleOfCode(expected[n - 1]))
+                << n;
+        again.tap("button_back");
+        EXPECT_EQ(again.bathroom->returns.size(), 1u) << "nothing turns: the back leaves";
+    }
+}
+
+// A record saved by an earlier build during the turn holds the start states
+// with the face solved: the mirror's entry draws and keeps the board.
+TEST(MirrorSolve, ASolvedFaceWithTheStartStatesEntersWithTheBoard) {
+    Game g;
+    g.m->spiegelsolved = true;
+    g.m->kastrichtingR = true;
+    g.m->spiegelarray = startPattern();
+    g.openMirror();
+    EXPECT_EQ(g.m->spiegelarray, board({0, 2, 0, 2, 0, 2}, {2, 0, 2, 0, 2, 0}));
+    EXPECT_EQ(g.at("p2").rotation(), 180);
+    EXPECT_EQ(g.at("p7").rotation(), 180);
 }
 
 TEST(MirrorSolve, EveryExitIsRefusedWhileATileTurns) {

@@ -14,7 +14,9 @@ constexpr int kCode = 1;  // served by no other unit here
 
 // The scene covers the screen at scale 1. h4 lies hidden over h3; `hint` lies
 // over h1 and lets presses through; t7 is turned and scaled with its art
-// `back` inside; `far` is off the screen; `box` is hidden with `inner` inside.
+// `back` inside; h11 to h14 overhang the screen's edges (h13 is wider than the
+// screen), h15 only touches its left edge and `far` is off it; `box` is hidden
+// with `inner` inside.
 constexpr const char* kArt = R"json([
   {"name": "fixturescene", "kind": "scene", "color": "#303030", "rect": [0, 0, 1280, 592],
    "children": [
@@ -28,6 +30,11 @@ constexpr const char* kArt = R"json([
      {"name": "hint", "kind": "hint", "size": [100, 100], "at": [200, 150]},
      {"name": "t7", "kind": "tile", "at": [700, 400], "rotation": 90, "scale": 2,
       "children": [{"name": "back", "kind": "art", "size": [40, 20], "at": [30, 0]}]},
+     {"name": "h11", "kind": "hotspot", "size": [100, 100], "at": [20, 300]},
+     {"name": "h12", "kind": "hotspot", "size": [100, 100], "at": [1260, 300]},
+     {"name": "h13", "kind": "hotspot", "size": [2000, 40], "at": [900, 560]},
+     {"name": "h14", "kind": "hotspot", "size": [100, 100], "at": [1260, 10]},
+     {"name": "h15", "kind": "hotspot", "size": [100, 100], "at": [-50, 420]},
      {"name": "far", "kind": "hotspot", "size": [100, 100], "at": [2000, 150]},
      {"name": "box", "kind": "art", "size": [50, 50], "at": [1000, 500], "visible": false,
       "children": [{"name": "inner", "kind": "art", "size": [20, 20]}]},
@@ -38,6 +45,7 @@ constexpr const char* kArt = R"json([
 
 // What the scene's handlers leave in fields of the game object, for scripts to check:
 //   klikbut    number of the last clip whose press handler ran (h1 is 1, t7 is 7)
+//   muisx2/y2  where that press was, in stage pixels
 //   deur       number of the last clip released over
 //   deurdoelx  number of the last clip released outside
 //   pauzetel   presses that reached the scene clip
@@ -52,11 +60,12 @@ public:
 
     std::vector<int> codes() const override { return {kCode}; }
 
-    void enter() override {
+    void enter(int) override {
         m.sceneScherm = m.rt.createClip("fixturescene");
         m.display->addChild(m.sceneScherm);
         plat::Clip& s = *m.sceneScherm;
-        for (const char* name : {"h1", "h2", "h3", "h4", "h6", "h8", "h9", "t7"})
+        for (const char* name :
+             {"h1", "h2", "h3", "h4", "h6", "h8", "h9", "h11", "h12", "h13", "h14", "h15", "t7"})
             pressable(s.need(name));
         handlers_.press(s, "scene", [this](const plat::PointerEvent&) { ++m.pauzetel; });
         handlers_.move(*m.display, "move", [this](const plat::PointerEvent& e) {
@@ -80,6 +89,8 @@ private:
         using plat::PointerEventType;
         handlers_.on(clip, PointerEventType::Press, "press", [this](const plat::PointerEvent& e) {
             m.klikbut = number(e.currentTarget);
+            m.muisx2 = game::toInt(e.stage.x);
+            m.muisy2 = game::toInt(e.stage.y);
             pressed(m.klikbut);
         });
         handlers_.on(clip, PointerEventType::Release, "release",
@@ -151,7 +162,7 @@ std::unique_ptr<game::Main> launch(plat::Runtime& rt) {
     auto m = std::make_unique<game::Main>(rt);
     m->registerScene(std::make_unique<FixtureScene>(*m));
     rt.stage().addChild(m->display);
-    m->sceneFor(kCode)->enter();
+    m->sceneFor(kCode)->enter(kCode);
     return m;
 }
 

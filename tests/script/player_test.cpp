@@ -46,6 +46,53 @@ TEST(FixturePlay, AHiddenClipsPlaceGoesToWhatIsBelowAndItKeepsItsHandlers) {
     )"));
 }
 
+// A finger presses what it sees: the centre of the clip's part on the screen.
+TEST(FixturePlay, ACommandAimsAtTheClipsPartOnTheScreen) {
+    struct Aim {
+        const char* clip;
+        int x, y;
+        const char* error;  // what is printed when no part shows
+    };
+    const Aim cases[] = {
+        {"h1", 200, 150, nullptr},    // wholly on the screen: its centre
+        {"h11", 35, 300, nullptr},    // over the left edge
+        {"h12", 1245, 300, nullptr},  // over the right edge
+        {"h14", 1245, 30, nullptr},   // over the top right corner
+        {"h13", 640, 560, nullptr},   // wider than the screen, its centre on it
+        {"far", 0, 0, "the centre of sceneScherm.far (2000, 150) is off the screen (1280 x 592)"},
+        {"h15", 0, 0, "the centre of sceneScherm.h15 (-50, 420) is off the screen (1280 x 592)"},
+    };
+    for (const Aim& a : cases) {
+        SCOPED_TRACE(a.clip);
+        std::string tap = std::string("tap sceneScherm.") + a.clip;
+        if (a.error) {
+            fixture::Outcome o = fixture::play(tap);
+            EXPECT_EQ(o.output,
+                      "t.script:1: error: " + tap + ": " + a.error + "\n0 passed, 1 failed\n");
+            continue;
+        }
+        std::string number = std::string(a.clip).substr(1);
+        expectAllPass(fixture::play(tap + "\nexpect klikbut == " + number +
+                                    "\nexpect deur == " + number +
+                                    "\nexpect muisx2 == " + std::to_string(a.x) +
+                                    "\nexpect muisy2 == " + std::to_string(a.y)));
+    }
+    // The other commands that name a clip aim the same way.
+    expectAllPass(fixture::play(R"(
+        press sceneScherm.h12
+        moveto sceneScherm.h11
+        expect muisx1 == 35
+        releaseat sceneScherm.h13
+        expect klikbut == 12
+        expect deur == 13
+        expect deurdoelx == 12
+        swipe sceneScherm.h14 -100 20
+        expect klikbut == 14
+        expect muisx1 == 1145
+        expect muisy1 == 50
+    )"));
+}
+
 TEST(FixturePlay, AReleaseOverAnotherClipIsAReleaseOutsideForThePressedOne) {
     expectAllPass(fixture::play(R"(
         press sceneScherm.h1

@@ -73,6 +73,20 @@ TEST_F(EraseTest, InAViewTearsDownThatSceneOnly) {
     EXPECT_EQ(game().kamer, 1);
 }
 
+// The units' working fields go back to their start values at launch and at
+// every erase, the units not current as well as the current one.
+TEST_F(EraseTest, ResetsTheWorkingFieldsOfEveryUnit) {
+    launch({}, {{3, 303}, {5, 501}, {7}});
+    EXPECT_EQ(room(0).resets, 1);
+    EXPECT_EQ(room(1).resets, 1);
+    game().kamer = 5;
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    ASSERT_NO_FATAL_FAILURE(playFromTitle());
+    ASSERT_NO_FATAL_FAILURE(erase());
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(room(i).resets, 2) << "room " << i;
+    EXPECT_EQ(room(1).log.back(), "tearDown 5");
+}
+
 TEST_F(EraseTest, TakesTheEndSceneOverlaysWithIt) {
     launch({}, {{8, 9, 10}});
     game().kamer = 8;

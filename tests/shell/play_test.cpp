@@ -85,6 +85,11 @@ TEST_F(ShellTest, ThePlaceholderStartsASongOnlyWhereTheEntryItStandsInForDoes) {
         {"a painting's first entry", [](game::Main& m) { m.enterScene(802); }, 802, "songFuji"},
         {"a painting's reveal", [](game::Main& m) { m.enterScene(802, game::Main::Entry::Reveal); },
          802, nullptr},
+        {"a painting's solve", [](game::Main& m) { m.enterScene(803, game::Main::Entry::Solve); },
+         803, nullptr},
+        {"the ball drop into the TV", [](game::Main& m) {
+             m.enterScene(704, game::Main::Entry::BallDrop);
+         }, 704, nullptr},
         {"the return from a close-up view", [](game::Main& m) { m.returnFromView(703); }, 7,
          nullptr},
         {"the pattern maker",
@@ -111,6 +116,38 @@ TEST_F(ShellTest, ThePlaceholderStartsASongOnlyWhereTheEntryItStandsInForDoes) {
         EXPECT_TRUE(backend().audioLog().empty()) << "no song started, stopped or turned down";
         EXPECT_THAT(backend().playingSounds(), testing::Contains("songSlaapkamer"));
     }
+}
+
+// Every entry reaches the unit with the code it is entered with, whatever
+// `kamer` holds: one unit serves the four painting views, one the living
+// room with its views.
+TEST_F(ShellTest, EachEntryGivesTheUnitTheCodeItIsEnteredWith) {
+    launch({}, {{801, 802, 803, 804}, {7, 701, 702, 703, 704}});
+    using E = game::Main::Entry;
+    struct Case {
+        int code;
+        E entry;
+        std::size_t room;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {802, E::First, 0, "enter 802"},       {803, E::Reveal, 0, "enterReveal 803"},
+        {804, E::Solve, 0, "enterSolve 804"},  {7, E::Return, 1, "enterReturn 7"},
+        {702, E::First, 1, "enter 702"},       {704, E::BallDrop, 1, "enterBallDrop 704"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        game().kamer = 1;  // never read by the entry
+        room(c.room).log.clear();
+        game().enterScene(c.code, c.entry);
+        EXPECT_EQ(room(c.room).log, std::vector<std::string>{c.logged});
+        EXPECT_EQ(game().kamer, c.code);
+        game().currentScene().tearDown(game().kamer);
+    }
+    // A view returns to its room by the room's code.
+    room(1).log.clear();
+    game().returnFromView(703);
+    EXPECT_EQ(room(1).log, std::vector<std::string>{"enterReturn 7"});
 }
 
 TEST_F(ShellTest, ThePlaceholderCanBeErased) {
@@ -141,7 +178,7 @@ TEST_F(ShellTest, PatternsButtonOpensThePatternMakerOfTheEndScene) {
     ASSERT_NO_FATAL_FAILURE(toTitle());
     clearAudio();
     tap(game().sceneScherm, "button_patterns");
-    EXPECT_EQ(room(2).log, std::vector<std::string>{"enterFromTitle 8"});
+    EXPECT_EQ(room(2).log, std::vector<std::string>{"enterFromTitle 9"});
     EXPECT_FALSE(game().intitelscherm);
     EXPECT_FALSE(game().intitelschermvoorsound);
     EXPECT_EQ(game().backstatus, 1);

@@ -31,10 +31,10 @@ const plat::Library& library() {
     return lib;
 }
 
-void TestRoom::build(const std::string& entry) {
-    log.push_back(entry + " " + std::to_string(codes_.front()));
+void TestRoom::build(const std::string& entry, int code) {
+    log.push_back(entry + " " + std::to_string(code));
     game::buildSceneClip(m, "testroom", {});
-    m.kamer = codes_.front();
+    m.kamer = code;
     handlers_.frame("sceneTestChecker", [] {});
     handlers_.press(m.sceneScherm->need("button_a"), "onAClickEvent", [](auto&) {});
     m.initGui();

@@ -22,9 +22,13 @@ public:
     TestRoom(game::Main& m, std::vector<int> codes) : Scene(m), codes_(std::move(codes)) {}
 
     std::vector<int> codes() const override { return codes_; }
-    void enter() override { build("enter"); }
-    void enterReturn() override { build("enterReturn"); }
-    void enterFromTitle() override { build("enterFromTitle"); }
+    void enter(int code) override { build("enter", code); }
+    void enterReturn(int code) override { build("enterReturn", code); }
+    void enterReveal(int code) override { build("enterReveal", code); }
+    void enterSolve(int code) override { build("enterSolve", code); }
+    void enterBallDrop(int code) override { build("enterBallDrop", code); }
+    void enterFromTitle(int code) override { build("enterFromTitle", code); }
+    void resetWorking() override { ++resets; }
     bool done() const override { return isDone; }
     void tearDown(int code) override;
     void hideHints(int code) override;
@@ -33,9 +37,10 @@ public:
     bool isDone = false;
     std::function<game::HintTable(int)> table;
     std::vector<std::string> log;  // "enter 3", "tearDown 3", "hideHints 3"
+    int resets = 0;                // resetWorking runs
 
 private:
-    void build(const std::string& entry);
+    void build(const std::string& entry, int code);
     std::vector<int> codes_;
 };
 

@@ -3,7 +3,8 @@
 // screen (the start-up wait, the title or the current scene) plus the config
 // screen's while it is open, and no handler of anyone else; pointer handlers
 // only on the current scene's clips, the overlay buttons and the config
-// screen; `kamer` a room code; one scene clip and at most one config screen.
+// screen; `kamer` a room code; one scene clip and at most one config screen,
+// topmost while it is open.
 #pragma once
 
 #include <algorithm>
@@ -221,11 +222,24 @@ inline Broken oneConfigScreen(const game::Main& m) {
     return std::nullopt;
 }
 
+// While open, the config screen lies above everything on the screen (its
+// fade overlay above it while it fades in), so that it keeps every press.
+inline Broken configTopmost(const game::Main& m) {
+    if (!m.configScreen.isOpen()) return std::nullopt;
+    const auto& top = m.rt.stage().children();
+    std::size_t above = m.fadeschermconfig ? 1 : 0;
+    if (top.size() > above && top[top.size() - 1 - above] == m.configScherm &&
+        (!above || top.back() == m.fadeschermconfig))
+        return std::nullopt;
+    return "the config screen is open but " + describe(*top.back()) + " lies above it";
+}
+
 }  // namespace detail
 
 // The first invariant that does not hold, said in a sentence; nullopt when all do.
 inline std::optional<std::string> brokenInvariant(game::Main& m) {
-    for (auto check : {detail::knownRoomCode, detail::oneSceneClip, detail::oneConfigScreen})
+    for (auto check : {detail::knownRoomCode, detail::oneSceneClip, detail::oneConfigScreen,
+                       detail::configTopmost})
         if (auto broken = check(m)) return broken;
     for (auto check : {detail::frameCheckers, detail::pointerHandlers})
         if (auto broken = check(m)) return broken;

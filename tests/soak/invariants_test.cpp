@@ -58,6 +58,18 @@ const Fault kFaults[] = {
          m.rt.stage().addChild(m.rt.createClip("configscherm"));
      },
      "2 config screens"},
+    {"an overlay added above the open config screen",
+     [](game::Main& m) {
+         m.configScreen.onConfigClickEvent();
+         m.rt.stage().addChild(m.rt.createRect(0, 10, 10));
+     },
+     "lies above it"},
+    {"a scene's overlay added while the config screen is open",
+     [](game::Main& m) {
+         m.configScreen.onConfigClickEvent();
+         m.addToScreen(m.rt.createRect(0, 10, 10));
+     },
+     ""},
     {"an old scene clip left on the game object",
      [](game::Main& m) { m.display->addChild(m.rt.createClip("placeholderscene")); },
      "besides the current scene clip"},
