@@ -184,7 +184,10 @@ struct ValueText {
     template <class T>
     std::string operator()(const std::vector<T>& v) const {
         std::string out;
-        for (const T& e : v) out += (out.empty() ? "" : ",") + (*this)(e);
+        for (const T& e : v) {
+            if (!out.empty()) out += ',';
+            out += (*this)(e);
+        }
         return "[" + out + "]";
     }
 };
