@@ -82,8 +82,8 @@ void hide(plat::Clip& clip, std::initializer_list<const char*> paths) {
 
 // A pupil picture of a hint stopped at the pattern chosen for its frame.
 HintRule::Dress showsPattern(std::string picture, Int Main::*chosen) {
-    return [picture = std::move(picture), chosen](const Main& m, plat::Clip& hint) {
-        showPupilPattern(hint.needClip(picture), m.*chosen);
+    return [picture = std::move(picture), chosen](const Main& main, plat::Clip& hint) {
+        showPupilPattern(hint.needClip(picture), main.*chosen);
     };
 }
 
@@ -116,32 +116,33 @@ Bathroom::Bathroom(Main& main)
 HintTable Bathroom::hints(int) {
     return HintTable({
         HintRule("hint1")
-            .when([](const Main& m) { return !m.spiegelsolved; })
+            .when([](const Main& main) { return !main.spiegelsolved; })
             .at(stopView(kMirrorStop)),
         HintRule("hint2")
-            .when([](const Main& m) { return !m.kastsolved; })
+            .when([](const Main& main) { return !main.kastsolved; })
             .at(stopView(kCupboardStop))
-            .dress(
-                [](const Main& m, plat::Clip& hint) { hint.gotoAndStop(m.kastrichtingR ? 2 : 1); }),
+            .dress([](const Main& main, plat::Clip& hint) {
+                hint.gotoAndStop(main.kastrichtingR ? 2 : 1);
+            }),
         HintRule("hint3")
-            .when([](const Main& m) { return !m.brilfound; })
+            .when([](const Main& main) { return !main.brilfound; })
             .at(stopView(kCupboardStop)),
         HintRule("hint1")
-            .when([](const Main& m) { return !m.pupillengekozen; })
+            .when([](const Main& main) { return !main.pupillengekozen; })
             .at(stopView(kMirrorStop)),
         HintRule("hint4")
-            .when([](const Main& m) { return !m.pupillinkssolved; })
+            .when([](const Main& main) { return !main.pupillinkssolved; })
             .at(stopView(kCupboardStop))
             .dress(showsPattern("pupill", &Main::pupilgekozenl)),
         HintRule("hint5")
-            .when([](const Main& m) { return !m.pupilrechtssolved; })
+            .when([](const Main& main) { return !main.pupilrechtssolved; })
             .at(stopView(kRightFrameStop))
             .dress(showsPattern("pupilr", &Main::pupilgekozenr)),
         HintRule("hint6")
-            .when([](const Main& m) { return !m.paintingsreached; })
+            .when([](const Main& main) { return !main.paintingsreached; })
             .at(stopView(kStairHallEnd)),
         HintRule("hint7")
-            .when([](const Main& m) { return !m.painting2revealed; })
+            .when([](const Main& main) { return !main.painting2revealed; })
             .at(stopView(kToilet)),
     });
 }

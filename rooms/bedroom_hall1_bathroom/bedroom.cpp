@@ -205,17 +205,21 @@ HintTable Bedroom::hints(int /*code*/) {
     std::vector<HintRule> rules;
     rules.push_back(
         HintRule("hint1")
-            .when([](const Main& m) { return !m.lichtaan && m.gordijn_toe && !m.nachtlamp_in; })
+            .when([](const Main& main) {
+                return !main.lichtaan && main.gordijn_toe && !main.nachtlamp_in;
+            })
             .at(kClockView));
     rules.push_back(
         HintRule("hint2")
-            .when([](const Main& m) { return !m.lichtaan && !m.gordijn_toe && !m.nachtlamp_in; })
+            .when([](const Main& main) {
+                return !main.lichtaan && !main.gordijn_toe && !main.nachtlamp_in;
+            })
             .at(kClockView));
     rules.push_back(
-        HintRule("hint3").when([](const Main& m) { return !m.lichtaan; }).at(kClockView));
+        HintRule("hint3").when([](const Main& main) { return !main.lichtaan; }).at(kClockView));
     for (const StepHint& step : kStepHints) {
         rules.push_back(HintRule(step.clip)
-                            .when([done = step.done](const Main& m) { return !(m.*done); })
+                            .when([done = step.done](const Main& main) { return !(main.*done); })
                             .at(step.view));
     }
     return HintTable(std::move(rules));

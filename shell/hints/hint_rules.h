@@ -2,7 +2,7 @@
 // runs the table's preparation, then applies the first rule that holds. Each
 // scene unit supplies its table through Scene::hints(), e.g.
 //
-//   HintTable({HintRule("hint1").when([](const Main& m) { return !m.lichtaan; }).at(-100),
+//   HintTable({HintRule("hint1").when([](const Main& main) { return !main.lichtaan; }).at(-100),
 //              HintRule("hall.hint2").at(0).keepsButton()});
 #pragma once
 
@@ -63,8 +63,8 @@ struct HintTable {
     HintTable() = default;
     // `prepare` runs after the scene's hint clips are hidden, before the
     // rules (view 503's reset of its cups).
-    explicit HintTable(std::vector<HintRule> rules, std::function<void()> prepare = {})
-        : rules(std::move(rules)), prepare(std::move(prepare)) {}
+    explicit HintTable(std::vector<HintRule> list, std::function<void()> before = {})
+        : rules(std::move(list)), prepare(std::move(before)) {}
 
     std::vector<HintRule> rules;  // in order of play; none: the code has no hint branch
     std::function<void()> prepare;

@@ -13,6 +13,11 @@ const plat::HandlerKey kBackKey = "back";
 
 }  // namespace
 
+void openView(Main& m, HandlerScope& room, int code) {
+    takeDownScene(m, room);
+    m.enterScene(code);
+}
+
 CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks)
     : m_(m), scope_(scope), def_(std::move(def)), hooks_(std::move(hooks)) {}
 

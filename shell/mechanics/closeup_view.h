@@ -36,6 +36,12 @@ struct ViewDef {
     std::vector<std::string> backButtons = {"button_back"};  // paths below the clip
 };
 
+// A room's hotspot opening the close-up view `code`: the room taken down at
+// once (every handler of `room`, its checker among them, a fade overlay
+// still present, the clip and the overlay buttons; no fade-out, no save, the
+// song plays on), then the view's entry by its code.
+void openView(Main& m, HandlerScope& room, int code);
+
 struct ViewHooks {
     std::function<void()> hideHints{};      // the view's hint clips hidden
     std::function<bool()> nothingToHint{};  // the hint button hidden at entry; empty: never

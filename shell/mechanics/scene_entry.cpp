@@ -2,6 +2,7 @@
 
 #include "shell/handlers.h"
 #include "shell/main.h"
+#include "shell/mechanics/closeup_view.h"
 #include "shell/mechanics/fade.h"
 #include "shell/room_codes.h"
 
@@ -64,10 +65,7 @@ void RoomScene::checker() {
     if (hooks_.afterCamera) hooks_.afterCamera();
 }
 
-void RoomScene::openView(int code) {
-    takeDown();
-    m_.enterScene(code);
-}
+void RoomScene::openView(int code) { game::openView(m_, scope_, code); }
 
 void RoomScene::stopChecker() { scope_.removeFrame(def_.checker); }
 

@@ -388,28 +388,6 @@ TEST(Bathroom, ASwipeBeyondTheHallsEndStaysWithinTheSlackOrSpringsBack) {
     EXPECT_EQ(h.game().doelx, target(h, 1050));
 }
 
-TEST(Bathroom, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
-    const std::pair<double, std::vector<std::string>> views[] = {
-        {1050, {"button_achter1", "button_deur1"}},
-        {700,
-         {"button_achter2", "button_kader", "button_wcrol", "button_wc", "button_flush",
-          "button_vuilbak"}},
-        {300, {"button_achter3", "button_kaderlinks", "button_kast"}},
-        {-10, {"button_achter4", "button_spiegel"}},
-        {-300, {"button_achter5", "button_kaderrechts", "button_handdoekrek"}},
-        {-800, {"button_achter6", "button_plant", "button_deur2"}},
-    };
-    for (const house::Screen screen : house::kScreens) {
-        SCOPED_TRACE(house::describe(screen));
-        House h(screen);
-        h.playIn(inBathroom);
-        for (const auto& [k, hotspots] : views) {
-            h.viewAt(k);
-            h.expectPressable(hotspots);
-        }
-    }
-}
-
 TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
     struct Case {
         const char* name;
@@ -472,16 +450,6 @@ TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
         m.paintingsreached = m.painting2revealed = true;
     }));
     EXPECT_FALSE(revealed.game().spr_buttonhint->visible());
-}
-
-TEST(Bathroom, TheEraseTakesTheBathroomDown) {
-    House h;
-    h.playIn(inBathroom);
-    h.erase();
-    EXPECT_FALSE(h.rt().hasFrameHandler("sceneBadkamerChecker"));
-    EXPECT_FALSE(h.game().spr_buttonhint);
-    EXPECT_TRUE(!h.game().sceneScherm || h.scene().symbolName() != "badkamer");
-    EXPECT_EQ(h.game().kamer, 1);
 }
 
 }  // namespace

@@ -85,6 +85,6 @@ TEST_P(ViewsUnderConfig, TheConfigScreenStaysOnTopAndKeepsThePresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewsUnderConfig, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The stand-in art of the frame and cupboard views: every tile and the back
-// button can be pressed on the screens the game runs on, the hints lie on
-// the screen without taking presses, and their pictures show what the views
-// are solved against.
+// The stand-in art of the frame and cupboard views: the hints lie on the
+// screen without taking presses, and their pictures show what the views are
+// solved against. That the tiles and the back can be pressed on every screen
+// is the scene contract's (tests/scenes).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,27 +17,14 @@ using bathviews::Game;
 using bathviews::Screen;
 using game::IntArray;
 using testgame::pupilCodes;
-using testgame::Reach;
 using testgame::tileCodes;
 
-struct View {
-    int code;
-    const char* tiles;  // the container of the tiles p1..pN
-    int count;
-};
-const View kViews[] = {{303, "kader", 16}, {304, "kader", 16}, {305, "kast", 12}};
-
-TEST(BathroomViewsArt, TilesAndBackArePressableAndHintsLieOnTheScreen) {
+TEST(BathroomViewsArt, TheHintLiesOnTheScreenAndLetsPressesBy) {
     for (const Screen screen : testgame::kScreens) {
-        for (const View& v : kViews) {
-            SCOPED_TRACE(std::to_string(v.code) + " on " + testgame::describe(screen));
+        for (int code : {303, 304, 305}) {
+            SCOPED_TRACE(std::to_string(code) + " on " + testgame::describe(screen));
             Game g(screen);
-            g.open(v.code);
-            std::vector<std::string> tiles;
-            for (int n = 1; n <= v.count; ++n)
-                tiles.push_back(std::string(v.tiles) + ".p" + std::to_string(n));
-            g.expectPressable(tiles, Reach::ItOrItsArt);
-            g.expectPressable({"button_back"});
+            g.open(code);
             plat::DisplayObject& hint = g.at("hint1");
             hint.setVisible(true);
             EXPECT_TRUE(g.showsLettingPressesBy(hint));

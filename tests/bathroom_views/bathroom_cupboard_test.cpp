@@ -1,6 +1,6 @@
 // The bathroom cupboard: its coupling with the mirror through `kastrichtingR`,
 // its saves per settled turn until the mirror is solved, its solve (also
-// while another tile turns), back, hints and tear-down.
+// while another tile turns), back and hints.
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 
 #include <gtest/gtest.h>
@@ -195,20 +195,6 @@ TEST(BathroomCupboard, BackWhileATileTurnsLeavesAtOnceAndSavesNothing) {
     EXPECT_EQ(g.m->kastarray, kStart);
     EXPECT_FALSE(g.stored("kamer"));
     EXPECT_FALSE(g.rt().hasFrameHandler("sceneBadkamerKastChecker"));
-}
-
-TEST(BathroomCupboard, TheEraseTearDownLeavesNothingOfTheView) {
-    Game g;
-    g.m->enterScene(305);
-    plat::ClipPtr view = g.m->sceneScherm;
-    g.m->currentScene().tearDown(305);
-    EXPECT_EQ(view->parent(), nullptr);
-    EXPECT_EQ(g.m->sceneScherm, nullptr);
-    EXPECT_EQ(g.m->fadescherm, nullptr);
-    EXPECT_EQ(g.m->spr_buttonconfig, nullptr);
-    EXPECT_TRUE(g.rt().frameHandlerKeys().empty());
-    for (int n = 1; n <= 12; ++n) EXPECT_EQ(view->need(tile(n)).handlerCount(), 0u);
-    EXPECT_EQ(view->need("button_back").handlerCount(), 0u);
 }
 
 }  // namespace

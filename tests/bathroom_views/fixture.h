@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/headless_game.h"
-#include "common/stand_in_bathroom.h"
+#include "common/stand_in.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 
@@ -20,18 +20,18 @@ public:
         m->registerScene(std::make_unique<game::PupilFrame>(*m, game::PupilFrame::Side::Left));
         m->registerScene(std::make_unique<game::PupilFrame>(*m, game::PupilFrame::Side::Right));
         m->registerScene(std::make_unique<game::BathroomCupboard>(*m));
-        auto room = std::make_unique<testgame::StandInBathroom>(*m);
+        auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{3});
         bathroom = room.get();
         m->registerScene(std::move(room));
     }
 
     // The view of `code` opened from the room and faded in.
     void open(int code) {
-        m->enterScene(code);
+        bathroom->openView(code);
         fadeIn();
     }
 
-    testgame::StandInBathroom* bathroom = nullptr;
+    testgame::StandIn* bathroom = nullptr;
 };
 
 // `target` with tile `n` one quarter turn short: one press on it reaches `target`.

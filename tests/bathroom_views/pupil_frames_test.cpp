@@ -1,5 +1,5 @@
 // The left and right pupil frames: entry, turns, the solved test against the
-// chosen pupils, a solve while another tile turns, back, hints, tear-down.
+// chosen pupils, a solve while another tile turns, back and hints.
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 
 #include <gtest/gtest.h>
@@ -212,24 +212,6 @@ TEST(PupilFrames, TheHintShowsTheChosenPupilWithoutItsArrow) {
             EXPECT_TRUE(g.at("hint1").visible());
             EXPECT_FALSE(g.m->spr_buttonhint->visible());
         }
-    }
-}
-
-TEST(PupilFrames, TheEraseTearDownLeavesNothingOfTheView) {
-    for (const Frame& f : kFrames) {
-        SCOPED_TRACE(f.code);
-        Game g;
-        g.m->enterScene(f.code);  // during its fade-in
-        plat::ClipPtr view = g.m->sceneScherm;
-        g.m->currentScene().tearDown(f.code);
-        EXPECT_EQ(view->parent(), nullptr);
-        EXPECT_EQ(g.m->sceneScherm, nullptr);
-        EXPECT_EQ(g.m->fadescherm, nullptr);
-        EXPECT_EQ(g.m->spr_buttonhint, nullptr);
-        EXPECT_TRUE(g.rt().frameHandlerKeys().empty());
-        for (int n = 1; n <= 16; ++n) EXPECT_EQ(view->need(tile(n)).handlerCount(), 0u);
-        EXPECT_EQ(view->need("button_back").handlerCount(), 0u);
-        EXPECT_TRUE(g.m->currentScene().handlers().empty());
     }
 }
 

@@ -146,8 +146,8 @@ TEST_P(GameWindow, ShowsTheClipsWhereTheHeadlessGameHasThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, GameWindow, testing::ValuesIn(kShots),
-                         [](const testing::TestParamInfo<Shot>& info) {
-                             std::string name = info.param.script;
+                         [](const testing::TestParamInfo<Shot>& test) {
+                             std::string name = test.param.script;
                              return name.substr(0, name.find('.'));
                          });
 

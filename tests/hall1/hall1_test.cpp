@@ -201,28 +201,6 @@ TEST(Hall1, DecorHotspotsSoundPlayTheirArtAndCentreTheirView) {
     }
 }
 
-TEST(Hall1, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
-    struct View {
-        double k;
-        std::vector<std::string> hotspots;
-    };
-    std::vector<View> views = {
-        {560, {"deurslaapkamer", "deur1", "button_kaderboom", "button_plant"}},
-        {0, {}},
-        {-560, {"deur2", "button_plant2", "deurbadkamer"}},
-    };
-    for (int n = 1; n <= 16; ++n) views[1].hotspots.push_back(hit(n));
-    for (const house::Screen screen : house::kScreens) {
-        SCOPED_TRACE(house::describe(screen));
-        House h(screen);
-        h.playIn(inHall);
-        for (const View& v : views) {
-            h.viewAt(v.k);
-            h.expectPressable(v.hotspots);
-        }
-    }
-}
-
 TEST(Hall1, CarpetHintsTakeTurnsAcrossVisitsAndTheSolvedHallPointsAtTheDoor) {
     House h;
     h.playIn(inHall);
@@ -276,19 +254,6 @@ TEST(Hall1, TheSolveHidesTheCarpetHintsAndOnceThePaintingsAreReachedNoHintIsOffe
     });
     EXPECT_FALSE(reached.game().spr_buttonhint->visible());
     EXPECT_TRUE(reached.game().spr_buttonconfig->visible());
-}
-
-TEST(Hall1, TheEraseTakesTheHallDownWhileATileTurns) {
-    House h;
-    h.playIn(inHall);
-    h.tap(hit(1));
-    h.frames(2);
-    h.erase();
-    EXPECT_FALSE(h.rt().hasFrameHandler("sceneHall1Checker"));
-    EXPECT_FALSE(h.game().spr_buttonhint);
-    EXPECT_TRUE(!h.game().sceneScherm || h.scene().symbolName() != "hall1");
-    EXPECT_EQ(h.game().kamer, 1);
-    h.frames(40);  // nothing of the hall runs on in the restart's wait
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-// A headless game object with stand-in art built in code, for the mechanics
-// tests: the scene clip is put on the stage as the current scene, presses go
-// through the runtime's hit-testing.
+// The scene-mechanics tests on stand-in art built in code: the shared game
+// driver on its own library, the clip of a symbol shown as the current
+// scene by the stand-in room, presses through the runtime's hit-testing.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "common/headless_game.h"
+#include "common/stand_in.h"
 #include "shell/handlers.h"
-#include "shell/main.h"
 
 namespace fixture {
 
@@ -43,60 +43,45 @@ inline SymbolPtr tileSymbol() {
     return tile;
 }
 
-class Game {
+// The library of `symbols` and the overlay buttons the stand-in shows.
+inline plat::Library libraryOf(const std::vector<SymbolPtr>& symbols) {
+    plat::Library lib;
+    lib.addText(R"([{"name": "buttonhint", "kind": "button", "size": [60, 60], "frames": 2},
+                   {"name": "buttonconfig", "kind": "button", "size": [60, 60]}])",
+                "mechanics_b fixture");
+    for (const auto& s : symbols) lib.add(s);
+    return lib;
+}
+
+struct Art {
+    plat::Library library;
+};
+
+// Declared first: the library outlives the backend that reads it.
+class Game : private Art, public testgame::Game {
 public:
-    explicit Game(const std::vector<SymbolPtr>& symbols)
-        : library_(libraryOf(symbols)),
-          backend_(std::make_unique<plat::headless::Backend>(library_, plat::headless::Options{})),
-          m(std::make_unique<game::Main>(backend_->runtime())),
-          scope(std::make_unique<game::HandlerScope>(rt())) {
-        m->snd_tile = rt().audio().sound("sndTile");
-        m->snd_tilestil = rt().audio().sound("sndTilestil");
-        m->snd_schuiver = rt().audio().sound("sndSchuiver");
+    // The stand-in room serves this code.
+    static constexpr int kCode = 2;
+
+    explicit Game(const std::vector<SymbolPtr>& symbols, testgame::Screen screen = {})
+        : Art{libraryOf(symbols)}, testgame::Game(screen, Art::library) {
+        auto unit = std::make_unique<testgame::StandIn>(*m, std::vector<int>{kCode});
+        room = unit.get();
+        scope = &room->handlers();
+        m->registerScene(std::move(unit));
     }
 
-    plat::Runtime& rt() { return backend_->runtime(); }
-
-    // Builds a scene clip of `symbol` and makes it the current scene.
+    // A new clip of `symbol` as the current scene, the one before dropped;
+    // the handlers of the room's scope stay registered.
     plat::Clip& show(const std::string& symbolName) {
         if (m->sceneScherm) m->sceneScherm->removeFromParent();
-        m->sceneScherm = rt().createClip(symbolName);
-        m->sceneScherm->setX(200);
-        m->sceneScherm->setY(200);
-        rt().stage().addChild(m->sceneScherm);
+        room->symbol = symbolName;
+        room->enter(kCode);
         return *m->sceneScherm;
     }
-    plat::DisplayObject& at(const std::string& path) { return m->sceneScherm->need(path); }
 
-    void tap(const std::string& path) {
-        plat::Point p = at(path).localToGlobal({0, 0});
-        rt().pointerDown(p);
-        rt().pointerUp(p);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt().frame();
-    }
-    int plays(const std::string& symbolName) const {
-        int n = 0;
-        for (const auto& e : backend_->audioLog())
-            n += e.kind == plat::headless::AudioEvent::Kind::Play && e.symbol == symbolName;
-        return n;
-    }
-
-private:
-    static plat::Library libraryOf(const std::vector<SymbolPtr>& symbols) {
-        plat::Library lib;
-        for (const auto& s : symbols) lib.add(s);
-        return lib;
-    }
-
-    // Declared first: the runtime outlives the game object and its handlers.
-    plat::Library library_;
-    std::unique_ptr<plat::headless::Backend> backend_;
-
-public:
-    std::unique_ptr<game::Main> m;
-    std::unique_ptr<game::HandlerScope> scope;
+    testgame::StandIn* room = nullptr;
+    game::HandlerScope* scope = nullptr;  // the stand-in room's
 };
 
 }  // namespace fixture

@@ -36,11 +36,6 @@ std::vector<fixture::SymbolPtr> art() {
 
 class Doors : public ::testing::Test {
 protected:
-    Doors() {
-        g.m->stageWidth = 1334;
-        g.m->scalefactor = 1.25;
-    }
-
     void start(SlidingDoorsConfig config, const std::string& scene) {
         doors = std::make_unique<SlidingDoors>(*g.m, std::move(config));
         doors->setUp(g.show(scene), *g.scope);
@@ -81,7 +76,7 @@ protected:
     void press(int p) { g.tap("button_kastdeur" + std::to_string(p)); }
     double x(const std::string& door) { return g.at("kast." + door).x(); }
 
-    fixture::Game g{art()};
+    fixture::Game g{art(), {1334, 750}};  // scalefactor 1.25
     std::unique_ptr<SlidingDoors> doors;
     std::vector<int> finds;
     int saves = 0, snaps = 0;

@@ -1,6 +1,7 @@
-// The stand-in art of the mirror and its detail: what the views press lies
-// on the screens the game runs on and takes the press, the hints let presses
-// by, and the pupils show the patterns the frames are solved against.
+// The stand-in art of the mirror and its detail: every feature takes its
+// press on every slot, the hints let presses by, and the pupils show the
+// patterns the frames are solved against. The other controls' presses on
+// every screen are the scene contract's (tests/scenes).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,13 +30,12 @@ TEST(MirrorArt, EveryFeatureOnEverySlotAndTheBackArePressable) {
     }
 }
 
-TEST(MirrorArt, GlassesClueAndHintsOnTheSolvedFace) {
+TEST(MirrorArt, TheHintsOnTheSolvedFaceLetPressesBy) {
     for (const Screen screen : kScreens) {
         SCOPED_TRACE(testgame::describe(screen));
         Game g(screen);
         g.m->spiegelsolved = g.m->brilfound = g.m->paintingsreached = true;
         g.openMirror();
-        g.expectPressable({"button_bril", "spiegelcode", "button_back"});
         for (const char* path : {"hint1", "hint2", "hint3"}) {
             plat::DisplayObject& hint = g.at(path);
             hint.setVisible(true);
@@ -44,20 +44,15 @@ TEST(MirrorArt, GlassesClueAndHintsOnTheSolvedFace) {
     }
 }
 
-TEST(MirrorDetailArt, EachPupilFrameShowsItsPatternAndTheBackIsPressable) {
-    for (const Screen screen : kScreens) {
-        SCOPED_TRACE(testgame::describe(screen));
-        Game g(screen);
-        g.m->enterScene(game::kSpiegeldetail);
-        g.frames(10);
-        g.expectPressable({"button_back"});
-        for (const char* path : {"pupill", "pupilr"}) {
-            plat::Clip& pupil = *g.at(path).asClip();
-            ASSERT_EQ(pupil.totalFrames(), 3);
-            for (int n = 1; n <= 3; ++n) {
-                pupil.gotoAndStop(n);
-                EXPECT_EQ(testgame::pupilCodes(pupil), *game::pupilPattern(n)) << path << " " << n;
-            }
+TEST(MirrorDetailArt, EachPupilPictureShowsItsPattern) {
+    Game g;
+    g.m->enterScene(game::kSpiegeldetail);
+    for (const char* path : {"pupill", "pupilr"}) {
+        plat::Clip& pupil = *g.at(path).asClip();
+        ASSERT_EQ(pupil.totalFrames(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            pupil.gotoAndStop(n);
+            EXPECT_EQ(testgame::pupilCodes(pupil), *game::pupilPattern(n)) << path << " " << n;
         }
     }
 }

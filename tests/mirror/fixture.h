@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/headless_game.h"
-#include "common/stand_in_bathroom.h"
+#include "common/stand_in.h"
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 
@@ -29,19 +29,16 @@ public:
         m->loadStaat();
         m->registerScene(std::make_unique<game::Mirror>(*m));
         m->registerScene(std::make_unique<game::MirrorDetail>(*m));
-        auto room = std::make_unique<testgame::StandInBathroom>(*m);
+        auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{3});
         bathroom = room.get();
         m->registerScene(std::move(room));
-        bathroom->enter();
+        bathroom->enter(3);
     }
 
     const std::filesystem::path& storeDir() { return backend().storeDir(); }
 
     // The mirror hotspot: the room taken down at once, then the view.
-    void enterMirror() {
-        bathroom->tearDown(3);
-        m->enterScene(game::kSpiegel);
-    }
+    void enterMirror() { bathroom->openView(game::kSpiegel); }
     // The mirror opened from the bathroom and faded in.
     void openMirror() {
         enterMirror();
@@ -66,7 +63,7 @@ public:
     bool dragging() const { return m->display->hasHandler(plat::PointerEventType::Move); }
     bool shows(int code) const { return m->kamer == code && m->sceneScherm; }
 
-    testgame::StandInBathroom* bathroom = nullptr;
+    testgame::StandIn* bathroom = nullptr;
 };
 
 }  // namespace mirrortest

@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"SoundUnknownToTheLibrary", "expect-sound sndTIle",
                 "t.script:1: error: expect-sound sndTIle: the library has no sound or song named "
                 "\"sndTIle\"\n0 passed, 1 failed\n"}),
-    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Failure>& test) { return std::string(test.param.name); });
 
 // What the game throws is an error of the command that set it off.
 TEST(FixturePlay, TheGamesExceptionsStopTheScriptClearly) {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, BackKeyExits,
                                            BackCase{"Title", Phase::Title, 1},
                                            BackCase{"Room", Phase::Room, 2},
                                            BackCase{"AfterErase", Phase::AfterErase, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShellTest, BackKeyClosesTheConfigScreenThenExits) {
     launch();

@@ -19,7 +19,7 @@ const plat::Library& library();
 
 class TestRoom : public game::Scene {
 public:
-    TestRoom(game::Main& m, std::vector<int> codes) : Scene(m), codes_(std::move(codes)) {}
+    TestRoom(game::Main& main, std::vector<int> codes) : Scene(main), codes_(std::move(codes)) {}
 
     std::vector<int> codes() const override { return codes_; }
     void enter(int code) override { build("enter", code); }

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, SplashTiming,
                                            Timing{"SoundOff", false, false, 30, 80, {}},
                                            Timing{"AfterErase", true, true, 30, 31, {}},
                                            Timing{"AfterEraseSoundOff", false, true, 30, 31, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShellTest, DeactivationDoesNotHoldTheStartUpWait) {
     launch();

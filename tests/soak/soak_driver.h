@@ -30,8 +30,8 @@ struct Start {
 // A broken invariant or an exception of the game.
 class Failure : public std::runtime_error {
 public:
-    Failure(long long frame, const std::string& action, const std::string& what)
-        : std::runtime_error(what), frame(frame), action(action) {}
+    Failure(long long atFrame, const std::string& during, const std::string& what)
+        : std::runtime_error(what), frame(atFrame), action(during) {}
     long long frame;     // frames run before it, over all restarts
     std::string action;  // the random input under way
 };

@@ -1,0 +1,249 @@
+// The contract every scene unit keeps, run over every room code the game has
+// registered (a room registered later is picked up without an edit here):
+// entered from a crafted record, Play resumes where `kamer` says, its hints
+// are hidden at entry, the erase leaves nothing of it, and every hotspot can
+// be pressed from the view its release centres, on each screen size. A row
+// is a code with a record; each registered code has its start row, and the
+// table below adds states of the scenes that have more to show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/house.h"
+#include "shell/room_codes.h"
+#include "shell/scene_units.h"
+#include "soak/invariants.h"
+
+namespace {
+
+using game::Main;
+using house::House;
+
+struct Row {
+    int code = 0;
+    std::string state = "start";
+    std::function<void(Main&)> record{};  // beyond `kamer` = code
+    // Under way when the erase comes (a tile turning).
+    std::function<void(House&)> underWay{};
+    Main::Entry entry = Main::Entry::First;  // how a close-up view is entered
+};
+
+// States beyond the start, by code; a row whose code no unit serves yet is left out.
+std::vector<Row> moreStates() {
+    return {
+        {.code = 1,
+         .state = "light_on",
+         .record = [](Main& m) { m.lichtaan = m.lichtaangeweest = true; }},
+        {.code = 2,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("hall.t1");
+                 h.frames(2);
+             }},
+        {.code = 2, .state = "solved", .record = [](Main& m) { m.hall1done = true; }},
+        {.code = 3,
+         .state = "done_and_the_paintings_reached",
+         .record =
+             [](Main& m) {
+                 m.spiegelsolved = m.kastsolved = m.brilfound = m.pupillengekozen = true;
+                 m.pupillinkssolved = m.pupilrechtssolved = m.badkamerdone = true;
+                 m.paintingsreached = true;
+             }},
+        {.code = 301,
+         .state = "solved_with_the_glasses_and_the_clue",
+         .record = [](Main& m) { m.spiegelsolved = m.brilfound = m.paintingsreached = true; }},
+        {.code = 303,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("kader.p1");
+                 h.frames(2);
+             }},
+    };
+}
+
+// The codes a unit serves in the game as launched.
+std::vector<int> registeredCodes() {
+    House h;
+    std::vector<int> codes;
+    for (const game::RoomCode& room : game::roomCodes())
+        if (h.game().sceneFor(room.code)) codes.push_back(room.code);
+    return codes;
+}
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (int code : registeredCodes()) {
+        all.push_back({.code = code});
+        for (Row& more : moreStates())
+            if (more.code == code) all.push_back(std::move(more));
+    }
+    return all;
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return std::to_string(info.param.code) + "_" + info.param.state;
+}
+
+bool isView(int code) { return game::resumeRoomOf(code) != code; }
+
+// The record written to the store, the game launched on it and played into
+// the row's scene: a room by Play, a close-up view then opened as its
+// room's hotspot opens it. Stops in the frame the scene is built.
+void enter(House& h, const Row& row) {
+    h.frames(1);
+    Main& crafted = h.game();
+    crafted.kamer = row.code;
+    if (row.record) row.record(crafted);
+    crafted.saveStaat();
+    h.restart();
+    h.play();
+    if (!isView(row.code)) return;
+    h.fadeIn();
+    game::takeDownScene(h.game(), h.game().currentScene().handlers());
+    h.game().enterScene(row.code, row.entry);
+}
+
+class SceneContract : public ::testing::TestWithParam<Row> {};
+
+TEST_P(SceneContract, PlayResumesWhereKamerSays) {
+    const Row& row = GetParam();
+    House h;
+    enter(h, row);
+    Main& m = h.game();
+    EXPECT_EQ(m.kamer, row.code);
+    EXPECT_EQ(&m.currentScene(), m.sceneFor(row.code));
+    ASSERT_TRUE(m.sceneScherm);
+    EXPECT_TRUE(m.sceneScherm->onStage());
+    EXPECT_EQ(m.currentScene().handlers().frameKeys().size(), 1u) << "its one checker";
+    EXPECT_EQ(harness::brokenInvariant(m), std::nullopt);
+
+    // Saved here, the game resumes in the room of the code.
+    m.saveStaat();
+    h.restart();
+    h.play();
+    const int room = game::resumeRoomOf(row.code);
+    EXPECT_EQ(h.game().kamer, room);
+    if (game::Scene* unit = h.game().sceneFor(room)) {
+        EXPECT_EQ(&h.game().currentScene(), unit);
+    }
+}
+
+TEST_P(SceneContract, ItsHintsAreHiddenAtEntry) {
+    const Row& row = GetParam();
+    House h;
+    enter(h, row);
+    const game::HintTable table = h.game().currentScene().hints(row.code);
+    for (const game::HintRule& rule : table.rules)
+        if (!rule.clip().empty()) {
+            EXPECT_FALSE(h.visible(rule.clip())) << rule.clip();
+        }
+}
+
+TEST_P(SceneContract, TheEraseLeavesNothingOfIt) {
+    const Row& row = GetParam();
+    House h;
+    enter(h, row);
+    h.fadeIn();
+    if (row.underWay) row.underWay(h);
+    Main& m = h.game();
+    game::Scene& unit = m.currentScene();
+    const plat::ClipPtr clip = m.sceneScherm;
+    h.erase();
+
+    EXPECT_TRUE(unit.handlers().empty());
+    EXPECT_EQ(m.rt.frameHandlerKeys(), std::vector<plat::HandlerKey>{"PauzekeChecker"});
+    EXPECT_FALSE(m.sceneScherm);
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_FALSE(m.fadescherm);
+    EXPECT_FALSE(m.fadescherm2);
+    EXPECT_FALSE(m.fadeisthere);
+    EXPECT_FALSE(m.spr_buttonhint);
+    EXPECT_FALSE(m.spr_buttonconfig);
+    EXPECT_FALSE(m.display->hasHandler(plat::PointerEventType::Move));
+    harness::forEachAttached(*clip, [](const plat::DisplayObject& obj) {
+        EXPECT_EQ(obj.handlerCount(), 0u) << harness::describe(obj);
+    });
+    EXPECT_EQ(m.rt.stage().children().size(), 1u) << "the game object alone";
+    EXPECT_EQ(m.kamer, 1);
+    // Nothing of it runs on in the restart's wait.
+    for (int i = 0; i < 40; ++i) {
+        h.frames(1);
+        ASSERT_EQ(harness::brokenInvariant(m), std::nullopt);
+    }
+}
+
+// Shown: it and every object above it visible.
+bool shown(const plat::DisplayObject& obj) {
+    for (const plat::DisplayObject* o = &obj; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+// A room's camera at rest on a target; a close-up view has none and stands.
+void standAt(Main& m, int code, game::Int x, game::Int y) {
+    if (isView(code)) return;
+    m.doelx = x;
+    m.doely = y;
+    m.sceneScherm->setX(x);
+    if (y) m.sceneScherm->setY(y);
+}
+
+// A hotspot with a release handler is pressable from the view its release
+// (after an arming press) centres; one that only takes presses from one of
+// the views the scene's releases centre, or from the view the entry shows;
+// in a close-up view, where it stands. A release that centres nothing asks
+// for no view, and a room that pans nowhere in its state (the dark bedroom)
+// asks its press-only hotspots for none.
+TEST_P(SceneContract, EveryHotspotCanBePressedFromTheViewItsReleaseCentres) {
+    const Row& row = GetParam();
+    for (const house::Screen screen : house::kScreens) {
+        SCOPED_TRACE(house::describe(screen));
+        House h(screen);
+        enter(h, row);
+        h.fadeIn();
+        Main& m = h.game();
+        std::vector<plat::DisplayObject*> released, pressed;
+        harness::forEachAttached(*m.sceneScherm, [&](const plat::DisplayObject& obj) {
+            auto* o = const_cast<plat::DisplayObject*>(&obj);
+            if (!shown(obj)) return;
+            if (obj.hasHandler(plat::PointerEventType::Release))
+                released.push_back(o);
+            else if (obj.hasHandler(plat::PointerEventType::Press))
+                pressed.push_back(o);
+        });
+        const game::Int entryX = m.doelx, entryY = m.doely;
+        std::vector<std::pair<game::Int, game::Int>> views = {{entryX, entryY}};
+        for (plat::DisplayObject* hotspot : released) {
+            standAt(m, row.code, entryX, entryY);
+            const plat::Point at = testgame::centre(*hotspot);
+            m.ba1state = true;
+            m.muisx1 = game::toInt(at.x);
+            m.muisy1 = game::toInt(at.y);
+            hotspot->dispatch({plat::PointerEventType::Release, hotspot, hotspot, at});
+            m.ba1state = false;
+            if (m.doelx == entryX && m.doely == entryY) continue;
+            const std::pair<game::Int, game::Int> view = {m.doelx, m.doely};
+            views.push_back(view);
+            standAt(m, row.code, view.first, view.second);
+            EXPECT_TRUE(h.pressable(*hotspot, testgame::Reach::ItOrItsArt))
+                << harness::describe(*hotspot) << " from its view at " << view.first;
+        }
+        if (!isView(row.code) && views.size() == 1) continue;
+        for (plat::DisplayObject* hotspot : pressed) {
+            bool reached = false;
+            for (const auto& [x, y] : views) {
+                standAt(m, row.code, x, y);
+                reached = reached || h.pressable(*hotspot, testgame::Reach::ItOrItsArt);
+            }
+            EXPECT_TRUE(reached) << harness::describe(*hotspot) << " from none of the views";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneContract, ::testing::ValuesIn(rows()), rowName);
+
+}  // namespace
