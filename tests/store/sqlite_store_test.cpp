@@ -391,22 +391,28 @@ TEST_F(StoreTest, DefaultDataDirFollowsXdgElseHome) {
 
 // ---- a save killed at random moments
 
+// A record of 120 keys, saved generation after generation; key k changes
+// every (k % 4 + 1)th generation, so most commits write some keys only.
 constexpr int kRecordKeys = 120;
 
+int period(int key) { return key % 4 + 1; }
+
+// Key k as the record holds it at `generation`.
 Value recordValue(int32_t generation, int key) {
+    const int32_t changed = generation - generation % period(key);
     switch (key % 3) {
         case 0:
-            return std::vector<int32_t>(300, generation);
+            return std::vector<int32_t>(300, changed);
         case 1:
-            return std::string(500, 'a' + key % 26) + std::to_string(generation);
+            return std::string(500, 'a' + key % 26) + std::to_string(changed);
         default:
-            return std::vector<double>(100, generation + 0.1);
+            return std::vector<double>(100, changed + 0.1);
     }
 }
 
 // The generation a whole record holds; 0 for an empty store; -1 when mixed or partial.
 int32_t recordGeneration(plat::Store& store) {
-    auto first = store.get("k0");
+    auto first = store.get("k0");  // changes every generation
     if (!first) {
         for (int k = 0; k < kRecordKeys; ++k)
             if (store.get("k" + std::to_string(k))) return -1;
@@ -420,12 +426,17 @@ int32_t recordGeneration(plat::Store& store) {
     return generation;
 }
 
+// Saves on and on: the whole record first, then the keys each generation
+// changes. Saves come faster than commits, so the writer is nearly always
+// committing; now and then a flush commits on this thread.
 [[noreturn]] void saveForever(const fs::path& dir, int32_t generation) {
     auto store = SqliteStoreProvider(dir).open("rec");
-    for (;; ++generation) {
+    for (bool whole = true;; ++generation, whole = false) {
         for (int k = 0; k < kRecordKeys; ++k)
-            store->set("k" + std::to_string(k), recordValue(generation, k));
+            if (whole || generation % period(k) == 0)
+                store->set("k" + std::to_string(k), recordValue(generation, k));
         store->close();
+        if (generation % 5 == 0) store->flush();
     }
 }
 
