@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/house.h"
@@ -52,6 +54,14 @@ std::vector<Row> moreStates() {
                  m.pupillinkssolved = m.pupilrechtssolved = m.badkamerdone = true;
                  m.paintingsreached = true;
              }},
+        {.code = 4,
+         .state = "every_floor_solved_a_machine_open",
+         .record =
+             [](Main& m) {
+                 m.trapvloer1solved = m.trapvloer2solved = m.trapvloer3solved = true;
+                 m.wasopen = true;
+                 m.wasteller = 5;
+             }},
         {.code = 301,
          .state = "solved_with_the_glasses_and_the_clue",
          .record = [](Main& m) { m.spiegelsolved = m.brilfound = m.paintingsreached = true; }},
@@ -62,8 +72,82 @@ std::vector<Row> moreStates() {
                  h.tap("kader.p1");
                  h.frames(2);
              }},
+        {.code = 501,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("pp1");
+                 h.frames(2);
+             }},
+        {.code = 502,
+         .state = "a_bowl_in_flight_once_the_paintings_are_reached",
+         .record =
+             [](Main& m) {
+                 m.kaderkeukensolved = m.keukenkast1solved = m.paintingsreached = true;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttona");
+                 h.frames(6);
+                 h.tap("buttonb");
+                 h.frames(2);
+             }},
+        {.code = 503,
+         .state = "a_cup_rising",
+         .record = [](Main& m) { m.kaderkeukensolved = m.keukenkast1solved = true; },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttonb");
+                 h.frames(3);
+             }},
+        {.code = 6,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("hall.t1");
+                 h.frames(2);
+             }},
+        {.code = 6,
+         .state = "solved",
+         .record =
+             [](Main& m) {
+                 m.hall2done = true;
+                 m.tapijt2array = {3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0};
+             }},
+        {.code = 7,
+         .state = "the_remote_just_found",
+         .record = [](Main& m) { m.mandsolved = m.ladekastsolved = m.remotejustfound = true; },
+         // The overlay hides the config button: the erase comes once it is tapped.
+         .underWay = [](House& h) { h.tap("foundremote"); }},
+        {.code = 7,
+         .state = "the_ball_dropped_and_a_door_sliding",
+         .record =
+             [](Main& m) {
+                 m.mandsolved = m.ladekastsolved = m.remotefound = true;
+                 m.tvaan = m.tvdone = m.balldropped = true;
+                 m.tvsekwentie = "314";
+                 m.livingkastopening = m.livingkastopening2 = m.livingkastopening3 = 3;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("button_kastdeur4");
+                 h.frames(2);
+             }},
+        {.code = 7,
+         .state = "the_cat_gone",
+         .record =
+             [](Main& m) {
+                 m.mandsolved = m.ladekastsolved = m.remotefound = m.tvdone = true;
+                 m.balldropped = m.balfound = m.catverdwijn = true;
+             }},
     };
 }
+
+// Views of a room that no tap's release centres, reached only by presses and
+// swipes, by code, as view offsets: its press-only hotspots may stand there.
+const std::map<int, std::vector<std::pair<double, double>>> kReachedOtherwise = {
+    {4, {{-1200, -1625}}},  // the stair hall's floor 2
+};
 
 // The codes a unit serves in the game as launched.
 std::vector<int> registeredCodes() {
@@ -232,6 +316,9 @@ TEST_P(SceneContract, EveryHotspotCanBePressedFromTheViewItsReleaseCentres) {
             EXPECT_TRUE(h.pressable(*hotspot, testgame::Reach::ItOrItsArt))
                 << harness::describe(*hotspot) << " from its view at " << view.first;
         }
+        if (const auto more = kReachedOtherwise.find(row.code); more != kReachedOtherwise.end())
+            for (const auto& [x, y] : more->second)
+                views.push_back({game::viewTargetX(m, x), game::viewTargetY(m, y)});
         if (!isView(row.code) && views.size() == 1) continue;
         for (plat::DisplayObject* hotspot : pressed) {
             bool reached = false;
