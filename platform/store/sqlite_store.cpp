@@ -375,10 +375,11 @@ struct ProviderState {
 
 namespace {
 
-// The file's side of a store, on its writer thread: the newest value of
-// every key, the connection and its statements. A commit writes the keys
-// it is given; after the file has been opened anew (it was gone, replaced
-// or could not be written), every key.
+// The file's side of a store, used by one committing thread at a time (the
+// writer's, or a flushing one): the newest value of every key, the
+// connection and its statements. A commit writes the keys it is given;
+// after the file has been opened anew (it was gone, replaced or could not
+// be written), every key.
 class File {
 public:
     File(fs::path path, Loaded loaded, bool untouchable, std::shared_ptr<ProviderState> state)
@@ -599,7 +600,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> dirty_;
     std::unique_ptr<File> file_;
-    Writer writer_;  // after file_, which its thread uses
+    Writer writer_;  // after file_, which its commits use
 };
 
 bool plainChar(unsigned char c) {
