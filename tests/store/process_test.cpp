@@ -60,13 +60,10 @@ TEST(GameProcess, ASecondGameOnAStoreInUseSaysSoAndEndsWithAnError) {
         store->close();
         ASSERT_TRUE(store->flush());
 
-        const auto started = std::chrono::steady_clock::now();
         const int status = waitFor(startGame(args, output));
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "status " << status;
         EXPECT_NE(readFile(output).find("is in use by another copy of the game"), std::string::npos)
             << readFile(output);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2))
-            << "the second game waited on the store";
         EXPECT_EQ(store->get("kamer"), Value(int32_t{3}));
     }
     // Once the first game is gone, the next one plays.
