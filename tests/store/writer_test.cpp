@@ -145,7 +145,7 @@ TEST(Writer, WhatAFailureLeftIsTriedAtAFlushOrAnEmptyHandOver) {
     Writer writer([&](const Changes& c) { return fake(c); });
     fake.failNext(2);
     writer.hand(one("kamer", 2));
-    EXPECT_FALSE(writer.flush());   // the first try
+    fake.awaitBatches(1);           // the writer's own try fails
     EXPECT_FALSE(writer.flush());   // the flush's own try fails too
     writer.hand({});                // a save point with nothing new
     EXPECT_TRUE(writer.flush());
