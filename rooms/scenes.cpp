@@ -9,6 +9,7 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/hall2_living/basket.h"
 #include "shell/main.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
+    m.registerScene(std::make_unique<Basket>(m));
 }
 
 }  // namespace game
