@@ -10,6 +10,7 @@
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "rooms/hall2_living/basket.h"
+#include "rooms/hall2_living/chest_of_drawers.h"
 #include "shell/main.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<Basket>(m));
+    m.registerScene(std::make_unique<ChestOfDrawers>(m));
 }
 
 }  // namespace game

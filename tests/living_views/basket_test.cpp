@@ -175,7 +175,7 @@ TEST(Basket, HintButtonAndHintByViewAndDrawer) {
         EXPECT_FALSE(g.visible("hint1"));
         EXPECT_EQ(g.m->spr_buttonhint->visible(), c.hintButton);
         if (!c.hintButton) continue;
-        g.tap(*g.m->spr_buttonhint);
+        g.tapHint();
         EXPECT_TRUE(g.visible("hint1"));
         EXPECT_FALSE(g.m->spr_buttonhint->visible());
         if (c.view == 701) {

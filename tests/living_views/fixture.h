@@ -11,6 +11,7 @@
 #include "common/stand_in.h"
 #include "soak/invariants.h"
 #include "rooms/hall2_living/basket.h"
+#include "rooms/hall2_living/chest_of_drawers.h"
 
 namespace livingviews {
 
@@ -21,6 +22,7 @@ public:
     explicit Game(Screen screen = {}) : testgame::Game(screen) {
         m->intitelscherm = m->intitelschermvoorsound = false;  // under way in the game
         m->registerScene(std::make_unique<game::Basket>(*m));
+        m->registerScene(std::make_unique<game::ChestOfDrawers>(*m));
         auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{7});
         living = room.get();
         m->registerScene(std::move(room));
@@ -45,6 +47,7 @@ public:
             return testing::AssertionFailure() << "kamer 7 not saved";
         return testing::AssertionSuccess();
     }
+    void tapHint() { tap(*m->spr_buttonhint); }
     // The config screen opened by its overlay button and faded in.
     void openConfig() {
         tap(*m->spr_buttonconfig);
