@@ -11,6 +11,8 @@
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "rooms/hall2_living/basket.h"
 #include "rooms/hall2_living/chest_of_drawers.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
+#include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
 namespace game {
@@ -24,6 +26,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Left));
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
+    m.registerScene(std::make_unique<StairHall>(m));
+    m.registerScene(std::make_unique<Kitchen>(m));
     m.registerScene(std::make_unique<Basket>(m));
     m.registerScene(std::make_unique<ChestOfDrawers>(m));
 }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/house.h"
@@ -52,6 +54,14 @@ std::vector<Row> moreStates() {
                  m.pupillinkssolved = m.pupilrechtssolved = m.badkamerdone = true;
                  m.paintingsreached = true;
              }},
+        {.code = 4,
+         .state = "every_floor_solved_a_machine_open",
+         .record =
+             [](Main& m) {
+                 m.trapvloer1solved = m.trapvloer2solved = m.trapvloer3solved = true;
+                 m.wasopen = true;
+                 m.wasteller = 5;
+             }},
         {.code = 301,
          .state = "solved_with_the_glasses_and_the_clue",
          .record = [](Main& m) { m.spiegelsolved = m.brilfound = m.paintingsreached = true; }},
@@ -64,6 +74,12 @@ std::vector<Row> moreStates() {
              }},
     };
 }
+
+// Views of a room that no tap's release centres, reached only by presses and
+// swipes, by code, as view offsets: its press-only hotspots may stand there.
+const std::map<int, std::vector<std::pair<double, double>>> kReachedOtherwise = {
+    {4, {{-1200, -1625}}},  // the stair hall's floor 2
+};
 
 // The codes a unit serves in the game as launched.
 std::vector<int> registeredCodes() {
@@ -232,6 +248,9 @@ TEST_P(SceneContract, EveryHotspotCanBePressedFromTheViewItsReleaseCentres) {
             EXPECT_TRUE(h.pressable(*hotspot, testgame::Reach::ItOrItsArt))
                 << harness::describe(*hotspot) << " from its view at " << view.first;
         }
+        if (const auto more = kReachedOtherwise.find(row.code); more != kReachedOtherwise.end())
+            for (const auto& [x, y] : more->second)
+                views.push_back({game::viewTargetX(m, x), game::viewTargetY(m, y)});
         if (!isView(row.code) && views.size() == 1) continue;
         for (plat::DisplayObject* hotspot : pressed) {
             bool reached = false;
