@@ -13,6 +13,7 @@
 #include "rooms/hall2_living/chest_of_drawers.h"
 #include "rooms/hall2_living/hall2.h"
 #include "rooms/hall2_living/living.h"
+#include "rooms/hall2_living/tv.h"
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
@@ -40,6 +41,7 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<Living>(m));
     m.registerScene(std::make_unique<Basket>(m));
     m.registerScene(std::make_unique<ChestOfDrawers>(m));
+    m.registerScene(std::make_unique<Tv>(m));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "soak/invariants.h"
 #include "rooms/hall2_living/basket.h"
 #include "rooms/hall2_living/chest_of_drawers.h"
+#include "rooms/hall2_living/tv.h"
 
 namespace livingviews {
 
@@ -23,6 +24,7 @@ public:
         m->intitelscherm = m->intitelschermvoorsound = false;  // under way in the game
         m->registerScene(std::make_unique<game::Basket>(*m));
         m->registerScene(std::make_unique<game::ChestOfDrawers>(*m));
+        m->registerScene(std::make_unique<game::Tv>(*m));
         auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{7});
         living = room.get();
         m->registerScene(std::move(room));
