@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/symbols.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
 #include "shell/main.h"
 #include "shell/mechanics/sound.h"
 
@@ -18,12 +19,6 @@ const IntArray kSolved = {2, 3, 4, 2, 1, 4};
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
-
-void zetcupsjuist(Main& m) {
-    if (!m.sceneScherm) return;
-    for (int n = 1; n <= kCups && n <= static_cast<int>(m.cups.size()); ++n)
-        m.sceneScherm->needClip(numbered("cup", n)).gotoAndStop(m.cups[n - 1]);
-}
 
 CupDials::CupDials(Main& main)
     : ViewUnit(main,

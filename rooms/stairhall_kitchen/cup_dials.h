@@ -8,10 +8,6 @@
 
 namespace game {
 
-// zetcupsjuist: the cups `cup1` .. `cup6` of the current scene clip (the
-// view's or the kitchen's) stopped at the states held in `cups`.
-void zetcupsjuist(Main& m);
-
 // initKeukenKast3, from the kitchen's third cupboard.
 class CupDials : public ViewUnit {
 public:

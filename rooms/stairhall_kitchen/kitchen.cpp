@@ -104,7 +104,7 @@ void drawCupboard1Open(Main& m, plat::Clip& clip) {
     show(clip, {"deur3achter"}, true);
     stopAt(clip, {"deur1", "deur2"}, "open");
     show(clip, {"voortassen1"}, false);
-    drawBowlPiles(m);
+    zetkommenjuist(m);
 }
 
 void drawCupboard2Open(Main& m, plat::Clip& clip) {
@@ -112,7 +112,7 @@ void drawCupboard2Open(Main& m, plat::Clip& clip) {
     show(clip, kCupboard2Back, false);
     stopAt(clip, kCupboard2Doors, "open");
     show(clip, {"voortassen2"}, false);
-    drawCupPiles(m);
+    zettassenjuist(m);
 }
 
 void drawCupboard3Open(Main& m, plat::Clip& clip) {
@@ -120,7 +120,7 @@ void drawCupboard3Open(Main& m, plat::Clip& clip) {
     show(clip, kCupboard2Back, true);
     stopAt(clip, {"deur5", "deur6"}, "open");
     show(clip, {"voortassen3"}, false);
-    drawCupDials(m);
+    zetcupsjuist(m);
 }
 
 void dropBowls(Main& m) { dropLiftedItem(m.koma, m.komb, m.komc); }
@@ -128,14 +128,14 @@ void dropCups(Main& m) { dropLiftedItem(m.tasa, m.tasb, m.tasc); }
 
 }  // namespace
 
-void drawBowlPiles(Main& m) {
+void zetkommenjuist(Main& m) {
     plat::Clip& clip = *m.sceneScherm;
     drawPile(clip, "koma", "kom", m.koma);
     drawPile(clip, "komb", "kom", m.komb);
     drawPile(clip, "komc", "kom", m.komc);
 }
 
-void drawCupPiles(Main& m) {
+void zettassenjuist(Main& m) {
     plat::Clip& clip = *m.sceneScherm;
     for (const auto& [saucer, colour] : kSaucers) clip.needClip(saucer).gotoAndStop(colour);
     drawPile(clip, "tasa", "tas", m.tasa);
@@ -143,7 +143,7 @@ void drawCupPiles(Main& m) {
     drawPile(clip, "tasc", "tas", m.tasc);
 }
 
-void drawCupDials(Main& m) {
+void zetcupsjuist(Main& m) {
     plat::Clip& clip = *m.sceneScherm;
     for (std::size_t i = 0; i < m.cups.size() && i < 6; ++i)
         clip.needClip("cup" + std::to_string(i + 1)).gotoAndStop(m.cups[i]);
@@ -359,7 +359,7 @@ void Kitchen::fromFrame() {
         playFrom(clip, {"deur1", "deur2"}, "naaropen");
         show(clip, {"voortassen1"}, false);
     }
-    drawBowlPiles(m);
+    zetkommenjuist(m);
 }
 
 void Kitchen::fromCupboard1() {
@@ -375,8 +375,8 @@ void Kitchen::fromCupboard1() {
     show(clip, kCupboard2Front, true);
     show(clip, kCupboard2Back, false);
     playFrom(clip, kCupboard2Doors, "naaropen");
-    drawBowlPiles(m);
-    drawCupPiles(m);
+    zetkommenjuist(m);
+    zettassenjuist(m);
     show(clip, {"voortassen1", "voortassen2"}, false);
 }
 
@@ -392,8 +392,8 @@ void Kitchen::fromCupboard2() {
     show(clip, kCupboard2Back, true);
     playFrom(clip, kCupboard2Doors, "naartoe");
     playFrom(clip, {"deur5", "deur6"}, "naaropen");
-    drawCupPiles(m);
-    drawCupDials(m);
+    zettassenjuist(m);
+    zetcupsjuist(m);
     show(clip, {"voortassen2", "voortassen3"}, false);
 }
 
@@ -409,7 +409,7 @@ void Kitchen::fromCupboard3() {
     show(clip, {"deur4achter"}, false);
     playFrom(clip, {"deur5", "deur6"}, "naartoe");
     playFrom(clip, {"lade1"}, "gaopen");
-    drawCupDials(m);
+    zetcupsjuist(m);
     show(clip, {"voortassen3"}, false);
     m.keukenlade1open = true;
     m.saveStaat();

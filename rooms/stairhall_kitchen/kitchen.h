@@ -17,12 +17,12 @@ namespace game {
 
 // Drawing routines that run on whichever scene clip is current, the
 // kitchen's or a cupboard view's: both carry the same child names.
-// zetkommenjuist: the bowl piles `koma`, `komb`, `komc` (slots `kom<p><s>`).
-void drawBowlPiles(Main& m);
-// zettassenjuist: the saucers, then the cup piles `tasa`, `tasb`, `tasc`.
-void drawCupPiles(Main& m);
-// zetcupsjuist: `cup1` .. `cup6` at the states of `cups`.
-void drawCupDials(Main& m);
+// The bowl piles `koma`, `komb`, `komc` (slots `kom<p><s>`).
+void zetkommenjuist(Main& m);
+// The saucers, then the cup piles `tasa`, `tasb`, `tasc`.
+void zettassenjuist(Main& m);
+// `cup1` .. `cup6` at the states of `cups`.
+void zetcupsjuist(Main& m);
 // A bowl or cup left lifted above one of three piles (index 4 of its array)
 // put back onto that pile; only the first pile, in the order a, b, c, that
 // holds a lifted item is changed. Nothing is saved.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/symbols.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
 #include "shell/main.h"
 #include "shell/mechanics/quarter_turn_tile.h"
 #include "shell/mechanics/sound.h"
@@ -32,13 +33,13 @@ constexpr std::array<Bool Main::*, kPiles> kLandings = {&Main::b11state, &Main::
 struct PileSet {
     const char* item;
     std::array<IntArray Main::*, kPiles> piles;
-    bool saucers;  // `ondertas<letter>` and `ondertas<letter><letter>` under each pile
+    void (*draw)(Main&);  // the piles at rest
 };
 
-const PileSet kBowls = {"kom", {&Main::koma, &Main::komb, &Main::komc}, false};
-const PileSet kCups = {"tas", {&Main::tasa, &Main::tasb, &Main::tasc}, true};
+const PileSet kBowls = {"kom", {&Main::koma, &Main::komb, &Main::komc}, zetkommenjuist};
+const PileSet kCups = {"tas", {&Main::tasa, &Main::tasb, &Main::tasc}, zettassenjuist};
 
-// The cup colour each pile is solved with, which its saucers show.
+// The cup colour each pile is solved with (its saucers show it).
 constexpr std::array<Int, kPiles> kCupTargets = {3, 2, 1};
 // The bowl each pile's bottom slot is solved with.
 constexpr std::array<Int, kPiles> kBowlTargets = {3, 2, 1};
@@ -88,33 +89,7 @@ void showAtRest(plat::Clip& slot, const PileSet& set, Int item) {
     slot.setVisible(true);
 }
 
-void drawPiles(Main& m, const PileSet& set) {
-    if (!m.sceneScherm) return;
-    if (set.saucers) {
-        for (int p = 0; p < kPiles; ++p) {
-            const std::string saucer = "ondertas" + std::string(1, kLetters[p]);
-            m.sceneScherm->needClip(saucer).gotoAndStop(kCupTargets[p]);
-            m.sceneScherm->needClip(saucer + kLetters[p]).gotoAndStop(kCupTargets[p]);
-        }
-    }
-    for (int p = 0; p < kPiles; ++p) flyingClip(m, set, p).setVisible(false);
-    for (int p = 0; p < kPiles; ++p) {
-        const IntArray& pile = m.*set.piles[p];
-        for (int s = kSlots; s >= 1; --s) {
-            plat::Clip& slot = slotClip(m, set, p, s);
-            if (const Int item = entry(pile, s))
-                showAtRest(slot, set, item);
-            else
-                slot.setVisible(false);
-        }
-    }
-}
-
 }  // namespace
-
-void zetkommenjuist(Main& m) { drawPiles(m, kBowls); }
-
-void zettassenjuist(Main& m) { drawPiles(m, kCups); }
 
 struct KitchenPiles::Row {
     bool cups;  // the cup cupboard; else the bowls'
@@ -195,7 +170,7 @@ void KitchenPiles::setUp() {
                        .numbers = {2, 3, 5, 6, 8, 9}});
     for (const char* door : row().doors) clip().needClip(door).gotoAndStop("open");
     clip().need(row().front).setVisible(false);
-    drawPiles(m, row().set);
+    row().set.draw(m);
     for (int p = 0; p < kPiles; ++p)
         handlers_.press(clip().need("button" + std::string(1, kLetters[p])), row().pressKeys[p],
                         [this, p](const plat::PointerEvent&) { press(p); });
@@ -320,7 +295,7 @@ void KitchenPiles::resetCups() {
     playSound(m, m.snd_cup);
     clearMove();
     for (int p = 0; p < kPiles; ++p) m.*kCups.piles[p] = kCupStart[p];
-    zettassenjuist(m);
+    kCups.draw(m);
     m.saveStaat();
 }
 

@@ -9,20 +9,14 @@
 //
 // Pile arrays (`koma` .. `komc`, `tasa` .. `tasc`): index 0 unused and 0,
 // indices 1 to 3 the slots from the bottom (0 empty, else the item 1..3),
-// index 4 the item lifted above the pile.
+// index 4 the item lifted above the pile. The piles at rest are drawn by the
+// kitchen's drawing routines (kitchen.h), which serve its clip and these
+// views' alike.
 #pragma once
 
 #include "shell/scene_units.h"
 
 namespace game {
-
-// zetkommenjuist, zettassenjuist: the bowl or cup piles drawn from their
-// arrays on the current scene clip (the view's or the kitchen's, which name
-// the same children): each filled slot at rest with its item, each empty
-// slot hidden, the flying items hidden; the cups' saucers show the colour
-// wanted on their pile. A lifted item is not drawn.
-void zetkommenjuist(Main& m);
-void zettassenjuist(Main& m);
 
 // initKeukenKast1 and initKeukenKast2, from the kitchen's first two
 // cupboards: one unit for both views, each drawn from its row.

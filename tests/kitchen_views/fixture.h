@@ -8,40 +8,14 @@
 #include <vector>
 
 #include "common/headless_game.h"
+#include "common/stand_in.h"
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
-#include "shell/mechanics/scene_clip.h"
 
 namespace kitchenviews {
 
 using testgame::Screen;
-
-// The kitchen (5) as the views see it: each return from a view notes the
-// view, the `kamer` it found and the record's `kamer` at that moment.
-class StandInKitchen : public game::Scene {
-public:
-    using Scene::Scene;
-
-    struct Return {
-        int view;
-        int kamerFound;
-    };
-
-    std::vector<int> codes() const override { return {5}; }
-    void enter(int) override { enter(); }
-    void enter() {
-        game::buildSceneClip(m, "placeholderscene", {});
-        m.kamer = 5;
-        m.initGui();
-    }
-    void enterFromView(int viewCode) override {
-        returns.push_back({viewCode, m.kamer});
-        enter();
-    }
-
-    std::vector<Return> returns;
-};
 
 class Game : public testgame::Game {
 public:
@@ -49,7 +23,7 @@ public:
         m->registerScene(std::make_unique<game::KitchenFrame>(*m));
         m->registerScene(std::make_unique<game::KitchenPiles>(*m));
         m->registerScene(std::make_unique<game::CupDials>(*m));
-        auto room = std::make_unique<StandInKitchen>(*m);
+        auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{5});
         kitchen = room.get();
         m->registerScene(std::move(room));
     }
@@ -72,7 +46,8 @@ public:
             return testing::AssertionFailure() << "kamer 5 not saved";
         return testing::AssertionSuccess();
     }
-    StandInKitchen* kitchen = nullptr;
+    // The kitchen as the views see it: each return notes the view and the `kamer` it found.
+    testgame::StandIn* kitchen = nullptr;
 };
 
 }  // namespace kitchenviews
