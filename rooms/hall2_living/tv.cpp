@@ -149,7 +149,7 @@ void Tv::redKey() {
     plat::Clip& tv = clip().needClip("tv");
     if (m.tvaan) {
         m.tvaan = false;
-        for (int n = 1; n <= 3; ++n) tv.need("digit" + std::to_string(n)).setVisible(false);
+        zettvdigits(m);  // none while off
         tv.gotoAndStop("uit");
         clip().need("button_back").setVisible(true);
         return;
