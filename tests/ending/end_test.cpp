@@ -265,6 +265,7 @@ TEST(PatternMaker, FromTheCarpetAndBack) {
     EXPECT_FALSE(m.spr_buttonhint);
     EXPECT_EQ(m.currentScene().handlers().frameKeys(),
               std::vector<plat::HandlerKey>{"sceneEndChecker3"});
+    EXPECT_EQ(harness::brokenInvariant(m), std::nullopt);
     EXPECT_EQ(m.eindpattern, 2);
     EXPECT_EQ(h.clip(tile(40)).currentFrame(), 2);
     EXPECT_FALSE(h.visible("boluitleg"));
