@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ending/hall3.h"
+#include "ending/paintings.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 #include "rooms/bedroom_hall1_bathroom/bedroom.h"
@@ -24,6 +26,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<StairHall>(m));
+    m.registerScene(std::make_unique<ThirdHall>(m));
+    m.registerScene(std::make_unique<PaintingViews>(m));
 }
 
 }  // namespace game
