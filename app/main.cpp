@@ -31,6 +31,7 @@ struct CommandLine {
     std::string script;
     plat::LaunchOptions launch;
     bool fullscreen = false;
+    bool showNames = false;
     std::optional<std::pair<uint64_t, std::string>> screenshot;
     std::string assets = MH_ASSET_DIR;
 };
@@ -118,6 +119,7 @@ plat::desktop::Next nextOf(script::Player::Step step) {
 int runWindow(const plat::Library& library, const CommandLine& cl) {
     auto o = launchedWith<plat::desktop::Options>(cl);
     o.fullscreen = cl.fullscreen;
+    o.showNames = cl.showNames;
     o.scripted = !cl.script.empty();
     if (cl.screenshot) {
         o.screenshotAfter = cl.screenshot->first;
@@ -180,6 +182,9 @@ int main(int argc, char** argv) {
         "Screen size in pixels, WxH (default 1280x592)");
     app.add_option("--seed", cl.launch.seed, "Seed of the game's random source")->capture_default_str();
     app.add_flag("--fullscreen", cl.fullscreen, "Fill the desktop")->excludes(headless);
+    app.add_flag("--show-names", cl.showNames,
+                 "Show the names of the art, its frames and press areas (F1 switches)")
+        ->excludes(headless);
     app.add_option("--screenshot-after", cl.screenshot,
                    "Save the window as PNG after frame N, then stop")
         ->type_name("N FILE")

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handler_list.h"
@@ -44,25 +45,31 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
 
+    // Every change that shows (these setters, the tree, a clip's frame)
+    // bumps the revision of the stage the object is on; setting what is
+    // already there changes nothing.
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n) { set(name_, std::move(n)); }
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { set(x_, v); }
+    void setY(double v) { set(y_, v); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScale(double s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
+    void setScale(double s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScaleX(double s) { set(scaleX_, s); }
+    void setScaleY(double s) { set(scaleY_, s); }
     // Kept in (-180, 180]: 270 reads -90, 180 reads 180. Whole numbers stay whole.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a; }
+    void setAlpha(double a) { set(alpha_, a); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { set(visible_, v); }
     bool takesPresses() const { return takesPresses_; }
     void setTakesPresses(bool v) { takesPresses_ = v; }
 
@@ -132,6 +139,15 @@ public:
 protected:
     friend class Clip;
     void insertChildAt(DisplayPtr child, std::size_t index);
+    // Something that shows has changed: the revision of the stage above goes up.
+    void changed();
+    virtual void bumpRevision() {}
+    template <class T, class V>
+    void set(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        changed();
+    }
 
 private:
     static constexpr std::size_t kEventTypes = 4;
@@ -217,13 +233,22 @@ class Stage : public DisplayObject {
 public:
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }
-    void setSize(int w, int h) { width_ = w; height_ = h; }
+    void setSize(int w, int h) {
+        set(width_, w);
+        set(height_, h);
+    }
     uint32_t backgroundColor() const { return background_; }
-    void setBackgroundColor(uint32_t c) { background_ = c; }
+    void setBackgroundColor(uint32_t c) { set(background_, c); }
+    // Goes up with every change that shows below the stage: the same
+    // revision, the same picture.
+    uint64_t revision() const { return revision_; }
 
 private:
+    void bumpRevision() override { ++revision_; }
+
     int width_ = 0, height_ = 0;
     uint32_t background_ = 0;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace plat

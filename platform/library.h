@@ -43,6 +43,7 @@ struct FrameDef {
     FrameAction action = FrameAction::None;
     int target = 0;                     // frame number for the goto actions
     std::optional<Shape> shape;         // overrides the symbol's shape on this frame
+    double shiftX = 0, shiftY = 0;      // moves this frame's shape (a wobble, a rattle)
     std::string text;                   // stand-in caption shown on this frame
 };
 

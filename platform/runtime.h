@@ -20,7 +20,8 @@ namespace plat {
 // The one fixed frame rate; every frame count of the game runs at it.
 inline constexpr int kFrameRate = 30;
 
-enum class Key { Back, Other };
+// Back: the device's back key. Menu: a desktop's Escape, the key for the menu.
+enum class Key { Back, Menu, Other };
 
 struct KeyEvent {
     Key key = Key::Other;
@@ -118,8 +119,9 @@ public:
     void cancelPointer();
     void activate();
     void deactivate();
-    // Delivers the back key; true when the game consumed it.
-    bool backKey();
+    // Delivers a key; true when the game consumed it.
+    bool key(Key key);
+    bool backKey() { return key(Key::Back); }
     // Topmost object under a stage point that takes presses: visible with all
     // its ancestors, not in a subtree that lets presses through, its own shape
     // holding the point; children before their parent, top child first.

@@ -11,6 +11,12 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/hall2_living/hall2.h"
+#include "rooms/hall2_living/living.h"
+#include "rooms/stairhall_kitchen/cup_dials.h"
+#include "rooms/stairhall_kitchen/kitchen.h"
+#include "rooms/stairhall_kitchen/kitchen_frame.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "rooms/stairhall_kitchen/stair_hall.h"
 #include "shell/main.h"
 
@@ -26,6 +32,12 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<PupilFrame>(m, PupilFrame::Side::Right));
     m.registerScene(std::make_unique<BathroomCupboard>(m));
     m.registerScene(std::make_unique<StairHall>(m));
+    m.registerScene(std::make_unique<Kitchen>(m));
+    m.registerScene(std::make_unique<KitchenFrame>(m));
+    m.registerScene(std::make_unique<KitchenPiles>(m));
+    m.registerScene(std::make_unique<CupDials>(m));
+    m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
+    m.registerScene(std::make_unique<Living>(m));
     m.registerScene(std::make_unique<ThirdHall>(m));
     m.registerScene(std::make_unique<PaintingViews>(m));
 }

@@ -11,6 +11,28 @@ namespace {
 constexpr int kStartupWait = 30;
 constexpr double kSwipePercent = 5;
 
+// A config button that a press at its centre would reach now.
+bool pressable(plat::Runtime& rt, const plat::DisplayObject* button) {
+    if (!button || !button->onStage() ||
+        !button->hasHandler(plat::PointerEventType::Press, "onConfigClickEvent"))
+        return false;
+    const plat::Shape b = button->localBounds();
+    return button->contains(rt.hitTest(button->localToGlobal({b.x + b.w / 2, b.y + b.h / 2})));
+}
+
+// The desktop's Escape: the config button on the screen (the overlay's or the
+// title's), or the close of the config screen; nothing without either.
+void menuKey(Main& m) {
+    if (m.configScreen.isOpen()) {
+        m.configScreen.close();
+        return;
+    }
+    const plat::DisplayObject* title =
+        m.sceneScherm && m.intitelscherm ? m.sceneScherm->find("button_config") : nullptr;
+    if (pressable(m.rt, m.spr_buttonconfig.get()) || pressable(m.rt, title))
+        m.configScreen.onConfigClickEvent();
+}
+
 }  // namespace
 
 void Main::init() {
@@ -84,6 +106,10 @@ void Main::handleActivate() {
 }
 
 void Main::onKeyDown(plat::KeyEvent& e) {
+    if (e.key == plat::Key::Menu) {
+        menuKey(*this);
+        return;
+    }
     if (e.key != plat::Key::Back) return;
     if (backstatus != 3) {
         rt.exit();
@@ -92,5 +118,7 @@ void Main::onKeyDown(plat::KeyEvent& e) {
     e.consume();
     configScreen.close();
 }
+
+
 
 }  // namespace game

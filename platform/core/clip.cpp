@@ -45,7 +45,13 @@ Clip::Clip(std::shared_ptr<const SymbolDef> def) : def_(checked(std::move(def)))
     syncTimelineChildren();
 }
 
-Shape Clip::ownShape() const { return def_->frames[frame_ - 1].shape.value_or(def_->shape); }
+Shape Clip::ownShape() const {
+    const FrameDef& f = def_->frames[frame_ - 1];
+    Shape shape = f.shape.value_or(def_->shape);
+    shape.x += f.shiftX;
+    shape.y += f.shiftY;
+    return shape;
+}
 
 const std::string& Clip::text() const {
     const std::string& own = def_->frames[frame_ - 1].text;
@@ -62,7 +68,7 @@ std::string Clip::currentFrameLabel() const { return def_->frames[frame_ - 1].la
 
 void Clip::gotoAndStop(int frame) {
     checkFrame(frame);
-    frame_ = frame;
+    set(frame_, frame);
     playing_ = false;
     syncTimelineChildren();
 }
@@ -83,6 +89,7 @@ void Clip::advanceTimeline() {
 }
 
 void Clip::arrive(int frame) {
+    const int before = frame_;
     // Follows GotoAndPlay actions; more jumps than frames can only be a cycle
     // of gotos, which comes to rest instead of hanging the game.
     for (int jumps = 0;; ++jumps) {
@@ -105,6 +112,7 @@ void Clip::arrive(int frame) {
         }
         break;
     }
+    if (frame_ != before) changed();
     syncTimelineChildren();
 }
 

@@ -81,7 +81,13 @@ void DisplayObject::setRotation(double degrees) {
         r -= 360;
     else if (r <= -180)
         r += 360;
-    rotation_ = r == 0 ? 0 : r;  // no negative zero
+    set(rotation_, r == 0 ? 0 : r);  // no negative zero
+}
+
+void DisplayObject::changed() {
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    root->bumpRevision();
 }
 
 // ---- bounds
@@ -117,6 +123,7 @@ void DisplayObject::insertChildAt(DisplayPtr child, std::size_t index) {
     child->removeFromParent();
     child->parent_ = this;
     children_.insert(children_.begin() + std::min(index, children_.size()), std::move(child));
+    changed();
 }
 
 bool DisplayObject::removeChild(DisplayObject* child) {
@@ -126,6 +133,7 @@ bool DisplayObject::removeChild(DisplayObject* child) {
     const DisplayPtr keep = *it;  // destroyed, if at all, after the tree is consistent
     children_.erase(it);
     keep->parent_ = nullptr;
+    changed();
     return true;
 }
 

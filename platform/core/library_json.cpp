@@ -61,7 +61,7 @@ constexpr std::string_view kSymbolKeys[] = {"name",     "kind",     "color",  "t
 constexpr std::string_view kPlacementKeys[] = {"at",      "rotation", "scale", "alpha",
                                                "visible", "present",  "repeat"};
 constexpr std::string_view kReferenceKeys[] = {"name", "symbol"};
-constexpr std::string_view kFrameKeys[] = {"label", "do", "size", "rect", "text"};
+constexpr std::string_view kFrameKeys[] = {"label", "do", "size", "rect", "text", "shift"};
 constexpr std::string_view kRepeatKeys[] = {"count", "columns", "step", "first"};
 
 bool listed(Keys keys, std::string_view key) {
@@ -412,6 +412,11 @@ void Loader::readFrames(const json& body, SymbolDef& def, const Where& w) {
         }
         if (entry.contains("text")) frame.text = text(entry["text"], w, "text");
         if (auto shape = readShape(entry, w)) frame.shape = shape;
+        if (entry.contains("shift")) {
+            const auto d = numbers(entry["shift"], w, "shift", 2, 2);
+            frame.shiftX = d[0];
+            frame.shiftY = d[1];
+        }
     }
     std::map<std::string, int> labels;
     for (int f = 1; f <= count; ++f) {

@@ -170,8 +170,8 @@ void Runtime::deactivate() {
     if (auto fn = onDeactivate_) fn();
 }
 
-bool Runtime::backKey() {
-    KeyEvent event{Key::Back};
+bool Runtime::key(Key key) {
+    KeyEvent event{key};
     if (auto fn = onKey_) fn(event);
     return event.consumed;
 }

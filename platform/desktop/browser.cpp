@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 extern char** environ;
 
@@ -18,12 +20,31 @@ void SpawnBrowser::open(const std::string& url) {
     reap();
     std::vector<char*> argv = {program_.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ) == 0)
-        children_.push_back(pid);
+    const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (error == 0) {
+        children_.push_back({pid, url});
+        return;
+    }
+    std::fprintf(stderr, "Cannot open the web page %s: %s cannot start (%s)\n", url.c_str(),
+                 program_.c_str(), std::strerror(error));
 }
 
 void SpawnBrowser::reap() {
-    std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    std::erase_if(children_, [this](const Opener& child) {
+        int status = 0;
+        const pid_t ended = waitpid(child.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        // The opener says by its exit status whether it found a browser.
+        if (ended == child.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            if (WIFEXITED(status))
+                std::fprintf(stderr, "Cannot open the web page %s: %s failed (exit status %d)\n",
+                             child.url.c_str(), program_.c_str(), WEXITSTATUS(status));
+            else
+                std::fprintf(stderr, "Cannot open the web page %s: %s was stopped\n",
+                             child.url.c_str(), program_.c_str());
+        }
+        return true;
+    });
 }
 
 }  // namespace plat::desktop

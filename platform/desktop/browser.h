@@ -1,5 +1,7 @@
 // Opens web addresses in the desktop's browser by starting `xdg-open` with
-// the address as its one argument (no shell). Failures are ignored.
+// the address as its one argument (no shell). The game goes on whatever
+// happens; an address that could not be opened (no opener, or one that
+// failed) is named in one line on stderr.
 #pragma once
 
 #include <sys/types.h>
@@ -21,8 +23,12 @@ public:
     std::size_t running() const { return children_.size(); }
 
 private:
+    struct Opener {
+        pid_t pid;
+        std::string url;
+    };
     std::string program_;
-    std::vector<pid_t> children_;
+    std::vector<Opener> children_;
 };
 
 }  // namespace plat::desktop

@@ -57,44 +57,6 @@ ScreenInfo screenInfo(Size size) {
     return screen;
 }
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE; }
-
-std::optional<Input::Kind> windowChange(Uint8 what) {
-    switch (what) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        return Input::Kind::Deactivate;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-        return Input::Kind::Activate;
-    default:
-        return std::nullopt;
-    }
-}
-
-// What an SDL event means to the game, if anything. Mouse positions are
-// stage pixels already: the renderer's logical size maps them.
-std::optional<Input> inputOf(const SDL_Event& event) {
-    using Kind = Input::Kind;
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return Input{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                     {double(event.button.x), double(event.button.y)}};
-    case SDL_MOUSEMOTION:
-        return Input{Kind::Move, {double(event.motion.x), double(event.motion.y)}};
-    case SDL_KEYDOWN:
-        if (event.key.repeat || !isBackKey(event.key.keysym.sym)) return std::nullopt;
-        return Input{Kind::Back, {}};
-    case SDL_WINDOWEVENT:
-        if (const auto kind = windowChange(event.window.event)) return Input{*kind, {}};
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Holds the frame events to kFrameRate a second; after a long stall it starts
 // afresh rather than rushing frames to catch up.
 class Pacer {
@@ -164,6 +126,7 @@ private:
     void startGame() {
         runtime_ = std::make_unique<Runtime>(library_, services_);
         router_.reset();
+        stale_ = true;
         if (hooks_.start) hooks_.start(*runtime_);
     }
 
@@ -190,14 +153,31 @@ private:
                 runtime_->exit();
                 return false;
             }
+            const auto input = inputOf(event);
+            if (input && input->kind == Input::Kind::ToggleNames) {
+                painter_.setShowNames(!painter_.showNames());
+                stale_ = true;
+                continue;
+            }
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                stale_ = true;
             if (options_.scripted || runtime_->exited()) continue;
-            if (const auto input = inputOf(event)) router_.deliver(*runtime_, *input);
+            if (input) router_.deliver(*runtime_, *input);
         }
         return true;
     }
 
+    // Draws only when the picture may differ from the one on the screen: a
+    // new revision of the display tree, a fresh game, the names switched,
+    // the window uncovered; the screenshot is always drawn afresh.
     void render() {
+        const uint64_t revision = runtime_->stage().revision();
+        if (!stale_ && revision == drawnRevision_ && !screenshotDue()) return;
         painter_.paint(runtime_->stage());
+        drawnRevision_ = revision;
+        stale_ = false;
+        if (hooks_.drawn) hooks_.drawn(*runtime_);
         if (!screenshotDue()) SDL_RenderPresent(renderer_);
     }
 
@@ -221,6 +201,8 @@ private:
     std::unique_ptr<Runtime> runtime_;
     InputRouter router_;
     uint64_t frames_ = 0;
+    bool stale_ = true;
+    uint64_t drawnRevision_ = 0;
     Pacer pacer_;
 };
 
@@ -245,6 +227,7 @@ int run(const Library& library, const Options& options, const Hooks& hooks) {
     }
     SDL_RenderSetLogicalSize(renderer.get(), size->width, size->height);
     Painter painter(renderer.get(), size->width, size->height);
+    painter.setShowNames(options.showNames);
 
     const std::unique_ptr<Audio> audio = openAudio(hooks.soundPlayed);
     SpawnBrowser browser;

@@ -16,6 +16,9 @@ namespace plat::desktop {
 // user's data folder.
 struct Options : LaunchOptions {
     bool fullscreen = false;  // instead of the size: the desktop's, longer side as width
+    // The developer's view from the start: the names of the clips, their
+    // frames and the press areas' outlines (F1 switches it).
+    bool showNames = false;
     // Save the window as PNG after the Nth frame event of the run, counted
     // across restarts (0: before the first), then stop.
     std::optional<uint64_t> screenshotAfter;
@@ -41,6 +44,10 @@ enum class Next {
 //    ends: the caller drops everything it built on it. It must not throw.
 //  - `soundPlayed(symbol)` hears of each play of a sound or song the game
 //    asks for, by its library symbol, also when the game runs silent.
+//  - `drawn(rt)` hears of each picture drawn. The window draws after a frame
+//    only when the display tree has a new revision (or the picture must be
+//    drawn anew: a fresh runtime, F1, the window uncovered), so a still
+//    screen costs no drawing.
 // Restart: `end`, all sound stops and the runtime goes, so what the game did
 // not save is lost as when the app is killed; then a fresh runtime on the same
 // store folder, window and audio device, `start` again, and `beforeFrame` at
@@ -53,6 +60,7 @@ struct Hooks {
     std::function<Next(Runtime&)> beforeFrame;
     std::function<void(Runtime&)> end;
     std::function<void(const std::string& symbol)> soundPlayed;
+    std::function<void(Runtime&)> drawn;
 };
 
 // Opens the window and runs until the game exits, the window is closed, a

@@ -1,6 +1,60 @@
 #include "platform/desktop/input.h"
 
+#include <SDL.h>
+
 namespace plat::desktop {
+
+namespace {
+
+std::optional<Input::Kind> keyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE: return Input::Kind::Menu;
+    case SDLK_BACKSPACE: return Input::Kind::Back;
+    case SDLK_F1: return Input::Kind::ToggleNames;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Input::Kind> windowChange(Uint8 what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return Input::Kind::Deactivate;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        return Input::Kind::Activate;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<Input> inputOf(const SDL_Event& event) {
+    using Kind = Input::Kind;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_X1)  // the mouse's back button
+            return down ? std::optional<Input>(Input{Kind::Back, {}}) : std::nullopt;
+        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return Input{down ? Kind::Press : Kind::Release,
+                     {double(event.button.x), double(event.button.y)}};
+    }
+    case SDL_MOUSEMOTION:
+        return Input{Kind::Move, {double(event.motion.x), double(event.motion.y)}};
+    case SDL_KEYDOWN:
+        if (event.key.repeat) return std::nullopt;
+        if (const auto kind = keyOf(event.key.keysym.sym)) return Input{*kind, {}};
+        return std::nullopt;
+    case SDL_WINDOWEVENT:
+        if (const auto kind = windowChange(event.window.event)) return Input{*kind, {}};
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
 
 void InputRouter::deliver(Runtime& runtime, const Input& input) {
     switch (input.kind) {
@@ -14,7 +68,10 @@ void InputRouter::deliver(Runtime& runtime, const Input& input) {
         if (runtime.pointerIsDown()) runtime.pointerMove(input.at);
         break;
     case Input::Kind::Back:
-        runtime.backKey();
+        runtime.key(Key::Back);
+        break;
+    case Input::Kind::Menu:
+        runtime.key(Key::Menu);
         break;
     case Input::Kind::Deactivate:
         if (!active_) break;
@@ -26,6 +83,8 @@ void InputRouter::deliver(Runtime& runtime, const Input& input) {
         if (active_) break;
         active_ = true;
         runtime.activate();
+        break;
+    case Input::Kind::ToggleNames:
         break;
     }
 }

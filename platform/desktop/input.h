@@ -1,21 +1,31 @@
 // The window's input as the game receives it: the left mouse button is the
-// finger, Escape and Backspace the back key, losing focus or being minimised
-// the app's deactivation. SDL's events are read into these in desktop.cpp.
+// finger; Backspace and the mouse's back button the device's back key; Escape
+// the menu key; losing focus or being minimised the app's deactivation. F1
+// belongs to the window itself: it shows or hides the names on the art.
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime.h"
+
+union SDL_Event;
 
 namespace plat::desktop {
 
 struct Input {
-    enum class Kind { Press, Release, Move, Back, Deactivate, Activate };
+    enum class Kind { Press, Release, Move, Back, Menu, Deactivate, Activate, ToggleNames };
     Kind kind;
     Point at;  // stage pixels, for Press, Release and Move
 };
 
+// What an SDL event means, if anything. Mouse positions are stage pixels
+// already: the renderer's logical size maps them.
+std::optional<Input> inputOf(const SDL_Event& event);
+
 // Hands input to a runtime: moves only while the finger is down, a release
 // only after a press; deactivation ends a press as a release outside, and a
-// repeated deactivation or activation does nothing.
+// repeated deactivation or activation does nothing. ToggleNames is the
+// window's, not the game's.
 class InputRouter {
 public:
     void deliver(Runtime& runtime, const Input& input);

@@ -128,6 +128,9 @@ public:
         paintTree(stage, 1);
     }
 
+    void setShowNames(bool on) { showNames_ = on; }
+    bool showNames() const { return showNames_; }
+
     Image capture() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -157,7 +160,8 @@ private:
         }
         if (!onScreen(screenQuad(clip, shape))) return;
         const StandIn art = standIn(clip, shape, artStyle(clip.def()));
-        fill(art.patches, alpha);
+        // A press area is no art: without the names only its caption shows.
+        if (showNames_ || !art.tagged) fill(art.patches, alpha);
         writeOn(clip, art, alpha);
     }
 
@@ -177,7 +181,8 @@ private:
         };
         // A tag sits at the bottom, clear of the name of the art beneath it.
         const bool up = art.tagged;
-        std::vector<std::string> lines = {displayName(clip), frameCaption(clip)};
+        std::vector<std::string> lines;
+        if (showNames_) lines = {displayName(clip), frameCaption(clip)};
         if (up) std::reverse(lines.begin(), lines.end());
         double y = up ? box.y + box.h - kTextPad : box.y + kTextPad;
         for (const std::string& line : lines) {
@@ -190,12 +195,30 @@ private:
             y = up ? top : top + h;
         }
         const Text* caption = texts_.get(clip.text(), true);
-        if (!caption) return;
-        const double scale = fitScale(*caption, box.w);
+        const double scale = caption ? captionScale(*caption, box) : 0;
+        if (scale == 0) return;
         const double w = caption->w * scale, h = caption->h * scale;
-        if (scale < kMinTextScale || h > box.h) return;
         put(*caption, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, scale);
     }
+
+    // The scale that fits a caption in a box; 0: it is not written.
+    static double captionScale(const Text& caption, const Shape& box) {
+        const double scale = fitScale(caption, box.w);
+        return scale < kMinTextScale || caption.h * scale > box.h ? 0 : scale;
+    }
+
+public:
+    double captionPixels(const Clip& clip) {
+        const Text* caption = texts_.get(clip.text(), true);
+        if (!caption) return 0;
+        const Shape shape = clip.ownShape();
+        if (shape.empty()) return kCaptionPoints;  // written unscaled at the origin
+        const StandIn art = standIn(clip, shape, artStyle(clip.def()));
+        const double scale = captionScale(*caption, visiblePart(QuadFrame(screenQuad(clip, art.textArea))));
+        return scale * kCaptionPoints;
+    }
+
+private:
 
     // The part of an area on the screen, in the area's own pixels; all of it
     // when the area is turned or mirrored.
@@ -259,6 +282,7 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     TextCache texts_;
+    bool showNames_ = false;
 };
 
 Painter::Painter(SDL_Renderer* renderer, int width, int height)
@@ -267,5 +291,8 @@ Painter::~Painter() = default;
 
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
 Image Painter::capture() const { return impl_->capture(); }
+void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
+double Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }
+bool Painter::showNames() const { return impl_->showNames(); }
 
 }  // namespace plat::desktop

@@ -1,5 +1,7 @@
 // Paints the display tree into an SDL renderer: stand-in shapes as art.h
-// describes them, their names, frames and captions, and filled rectangles.
+// describes them with their captions, and filled rectangles. The names of the
+// clips, their frames and the outlines of the press areas are a developer's
+// view, drawn only while it is switched on.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +28,12 @@ public:
 
     // Draws the tree below the stage in stacking order (not presented yet).
     void paint(const Stage& stage);
+    void setShowNames(bool on);
+    bool showNames() const;
+    // The size in pixels at which a clip's caption is written where it now
+    // stands on the screen (the font's size, less where it is shrunk to fit);
+    // 0 when it is not written (no caption, no room, no font).
+    double captionPixels(const Clip& clip);
     // The picture as drawn so far, before it is presented.
     Image capture() const;
 

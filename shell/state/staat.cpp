@@ -1,6 +1,7 @@
 #include "shell/state/staat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -19,6 +20,16 @@ constexpr Domain range(Int lo, Int hi) { return {.lo = lo, .hi = hi}; }
 constexpr Domain kTurns = range(0, 3);        // quarter-turn codes of a tile
 constexpr Domain kSequence9 = {.digits = 9};  // typed sequences keep their last digits
 constexpr Domain kSequence3 = {.digits = 3};
+
+// A pile of a kitchen cupboard: index 0 unused, slots 1 to 3 filled from the
+// bottom without a gap, index 4 the item lifted above it, which goes back on
+// the pile's top free slot.
+bool isPile(const IntArray& v) {
+    if (v.size() != 5 || v[0] != 0) return false;
+    if ((v[1] == 0 && v[2] != 0) || (v[2] == 0 && v[3] != 0)) return false;
+    return v[4] == 0 || v[3] == 0;
+}
+constexpr Domain kPile = {.lo = 0, .hi = 3, .shape = isPile};
 
 // The values every int, int array and string key may hold. Bools are free;
 // number arrays need finite entries.
@@ -57,12 +68,12 @@ const std::vector<std::pair<FieldPtr, Domain>>& domains() {
         {&Main::kader1array, kTurns},
         {&Main::kader2array, kTurns},
         // bowl and cup piles: 0 empty or the item 1 to 3, per slot and lifted
-        {&Main::koma, range(0, 3)},
-        {&Main::komb, range(0, 3)},
-        {&Main::komc, range(0, 3)},
-        {&Main::tasa, range(0, 3)},
-        {&Main::tasb, range(0, 3)},
-        {&Main::tasc, range(0, 3)},
+        {&Main::koma, kPile},
+        {&Main::komb, kPile},
+        {&Main::komc, kPile},
+        {&Main::tasa, kPile},
+        {&Main::tasb, kPile},
+        {&Main::tasc, kPile},
         // cup dials, states 1 to 4
         {&Main::cups, range(1, 4)},
         {&Main::tapijt2array, kTurns},
@@ -81,6 +92,38 @@ const std::vector<std::pair<FieldPtr, Domain>>& domains() {
         {&Main::tapijt3array, kTurns},
     };
     return table;
+}
+
+// Keys that hold only together: when the loaded values break the group's
+// rule, each of its keys takes its default.
+struct KeyGroup {
+    std::vector<FieldPtr> fields;
+    bool (*holds)(const Main&);
+};
+
+// The three piles of a cupboard hold each of its items once, in a slot or
+// lifted, and at most one of them is lifted.
+bool holdsItems(const std::array<const IntArray*, 3>& piles, std::multiset<Int> items) {
+    std::multiset<Int> held;
+    int lifted = 0;
+    for (const IntArray* pile : piles) {
+        for (std::size_t i = 1; i < pile->size(); ++i)
+            if ((*pile)[i] != 0) held.insert((*pile)[i]);
+        if (pile->size() > 4 && (*pile)[4] != 0) ++lifted;
+    }
+    return held == items && lifted <= 1;
+}
+
+const std::vector<KeyGroup>& keyGroups() {
+    static const std::vector<KeyGroup> groups = {
+        {{&Main::koma, &Main::komb, &Main::komc},
+         [](const Main& m) { return holdsItems({&m.koma, &m.komb, &m.komc}, {1, 2, 3}); }},
+        {{&Main::tasa, &Main::tasb, &Main::tasc},
+         [](const Main& m) {
+             return holdsItems({&m.tasa, &m.tasb, &m.tasc}, {1, 1, 2, 2, 3, 3});
+         }},
+    };
+    return groups;
 }
 
 Domain domainOf(const FieldPtr& field) {
@@ -107,6 +150,7 @@ bool valid(const Str& s, const Domain& d) {
 }
 bool valid(const IntArray& v, const Domain& d) {
     if (!std::ranges::all_of(v, [&](Int e) { return d.allows(e); })) return false;
+    if (d.shape && !d.shape(v)) return false;
     return !d.distinct || std::set<Int>(v.begin(), v.end()).size() == v.size();
 }
 bool valid(const NumArray& v, const Domain&) {
@@ -177,6 +221,12 @@ void Main::loadStaat() {
         std::optional<plat::Value> stored;
         if (store) stored = store->get(key.name);
         setField(*this, key.field, stored && accepts(key, *stored) ? *stored : key.def);
+    }
+    for (const KeyGroup& group : keyGroups()) {
+        if (group.holds(*this)) continue;
+        for (const StaatKey& key : staatKeys())
+            if (std::ranges::find(group.fields, key.field) != group.fields.end())
+                setField(*this, key.field, key.def);
     }
 }
 

@@ -19,6 +19,7 @@ struct Domain {
     Int hi = std::numeric_limits<Int>::max();
     bool (*only)(Int) = nullptr;  // when set: whether an int is allowed
     bool distinct = false;           // int arrays: no value twice
+    bool (*shape)(const IntArray&) = nullptr;  // int arrays: when set, whether the whole is allowed
     size_t digits = 0;               // strings: at most this many characters, each a digit
 
     bool allows(Int v) const;

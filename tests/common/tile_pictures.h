@@ -11,11 +11,14 @@
 namespace testgame {
 
 // The codes of a picture's tiles, in order, read from their turns; -1 for a
-// turn that is no code.
+// turn that is no code. Its other children (the words of a hint) are no tiles.
 inline game::IntArray tileCodes(const plat::DisplayObject& picture) {
     game::IntArray codes;
-    for (const auto& tile : picture.children())
+    for (const auto& tile : picture.children()) {
+        const auto* clip = dynamic_cast<const plat::Clip*>(tile.get());
+        if (clip && clip->def().kind == plat::ArtKind::Text) continue;
         codes.push_back(game::codeOfAngle(game::toInt(tile->rotation())).value_or(-1));
+    }
     return codes;
 }
 

@@ -120,7 +120,7 @@ TEST_P(GameWindow, ShowsTheClipsWhereTheHeadlessGameHasThem) {
     const int status =
         runProgram({"xvfb-run", "-a", "-s", "-screen 0 1600x900x24", MH_GAME_EXE, "--store",
                     (dir.path() / "store").string(), "--script", script.string(),
-                    "--screenshot-after", std::to_string(frames), png.string()});
+                    "--screenshot-after", std::to_string(frames), png.string(), "--show-names"});
     unsetenv("SDL_AUDIODRIVER");
     if (asan)
         setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);

@@ -37,7 +37,7 @@ protected:
         runtime->setActivateHandler([this] { log.push_back("activate"); });
         runtime->setDeactivateHandler([this] { log.push_back("deactivate"); });
         runtime->setKeyHandler([this](KeyEvent& e) {
-            if (e.key == Key::Back) log.push_back("back");
+            log.push_back(e.key == Key::Back ? "back" : e.key == Key::Menu ? "menu" : "other");
         });
     }
 
@@ -84,9 +84,11 @@ TEST_F(Router, LosingFocusEndsThePressAndPausesOnceUntilFocusReturns) {
     EXPECT_EQ(log.size(), 4u);
 }
 
-TEST_F(Router, TheBackKeyGoesToTheGame) {
+TEST_F(Router, TheBackAndMenuKeysGoToTheGameAndTheNamesToggleDoesNot) {
     send(Kind::Back);
-    EXPECT_EQ(log, Log{"back"});
+    send(Kind::Menu);
+    send(Kind::ToggleNames);
+    EXPECT_EQ(log, (Log{"back", "menu"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -61,11 +62,39 @@ TEST(Browser, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
 }
 
-TEST(Browser, AnOpenerThatCannotStartIsIgnored) {
+TEST(Browser, AnAddressThatCannotBeOpenedIsNamedInOneLineAndTheGameGoesOn) {
     TempFolder dir;
-    SpawnBrowser browser((dir.path() / "no-such-opener").string());
-    browser.open("https://example.org");
-    EXPECT_TRUE(allReaped(browser));
+    const fs::path failing = dir.path() / "failing";
+    std::ofstream(failing) << "#!/bin/sh\nexit 3\n";
+    fs::permissions(failing, fs::perms::owner_all);
+    const fs::path fine = dir.path() / "fine";
+    std::ofstream(fine) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(fine, fs::perms::owner_all);
+
+    const struct {
+        const char* what;
+        fs::path opener;
+        const char* says;  // empty: nothing
+    } cases[] = {
+        {"no opener", dir.path() / "no-such-opener", "cannot start"},
+        {"an opener that fails", failing, "failed (exit status 3)"},
+        {"an opener that opens it", fine, ""},
+    };
+    for (const auto& c : cases) {
+        SpawnBrowser browser(c.opener.string());
+        testing::internal::CaptureStderr();
+        browser.open("https://example.org/privacy");
+        const bool reaped = allReaped(browser);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(reaped) << c.what;
+        if (*c.says == '\0') {
+            EXPECT_EQ(said, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(said.find("https://example.org/privacy"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 }  // namespace

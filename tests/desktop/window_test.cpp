@@ -2,9 +2,12 @@
 // drivers: what it draws, and how it runs the caller's hooks.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,10 +78,20 @@ protected:
         rt.stage().addChild(overlay);
     }
 
-    Image shoot() {
-        options.screenshotAfter = 1;
+    // The picture after `frames` frames; `f1At` presses F1 before that frame.
+    Image shoot(uint64_t frames = 1, std::optional<uint64_t> f1At = std::nullopt) {
+        options.screenshotAfter = frames;
         Hooks hooks;
         hooks.start = [this](Runtime& rt) { buildScene(rt); };
+        hooks.beforeFrame = [f1At](Runtime& rt) {
+            if (f1At == rt.frameCount()) {
+                SDL_Event f1{};
+                f1.type = SDL_KEYDOWN;
+                f1.key.keysym.sym = SDLK_F1;
+                SDL_PushEvent(&f1);
+            }
+            return Next::Frame;
+        };
         EXPECT_EQ(run(library, options, hooks), 0);
         auto image = readPng(options.screenshotFile);
         EXPECT_TRUE(image);
@@ -111,8 +124,8 @@ TEST_F(Window, DrawsEachClipAsItsKindAndColourWherePositionRotationAndAlphaPutIt
     expectColour(shot, 346, 200, *kindColor(ArtKind::Tile));
     expectColour(shot, 300, 154, 0x5A8FB8);
     expectColour(shot, 256, 200, 0x5A8FB8);
-    // The hotspot is a frame over the wall, which shows through it.
-    expectColour(shot, 120, 124, *kindColor(ArtKind::Hotspot));
+    // The hotspot is no art: the wall shows where it is.
+    expectColour(shot, 120, 124, 0xFFFFFF);
     expectColour(shot, 140, 150, 0xFFFFFF);
     // Hidden: not drawn. Under a container at alpha 0.5: half red over white.
     expectColour(shot, 350, 50, 0xFFFFFF);
@@ -121,10 +134,8 @@ TEST_F(Window, DrawsEachClipAsItsKindAndColourWherePositionRotationAndAlphaPutIt
     expectColour(shot, 250, 50, 0x808080, 2);
 }
 
-TEST_F(Window, WritesTheNameOfEachClipOnIt) {
-    if (!findFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
-    const Image shot = shoot();
-    // The ball's name at the top left of its inside, dark on its yellow.
+// Dark pixels where the ball's name goes, at the top left of its inside.
+int inkOnTheBallsName(const Image& shot) {
     int inked = 0;
     for (int y = 28; y < 45; ++y) {
         for (int x = 23; x < 60; ++x) {
@@ -132,7 +143,37 @@ TEST_F(Window, WritesTheNameOfEachClipOnIt) {
             inked += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 200;
         }
     }
-    EXPECT_GT(inked, 20);
+    return inked;
+}
+
+TEST_F(Window, TheNamesAndPressAreasAreOffUntilF1OrTheOption) {
+    if (!findFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const Image plain = shoot(3);
+    EXPECT_EQ(inkOnTheBallsName(plain), 0);
+    expectColour(plain, 120, 124, 0xFFFFFF);  // no outline on the hotspot
+
+    const Image afterF1 = shoot(3, 1);
+    EXPECT_GT(inkOnTheBallsName(afterF1), 20);
+    expectColour(afterF1, 120, 124, *kindColor(ArtKind::Hotspot));
+
+    const Image f1Twice = [&] {
+        options.showNames = true;  // on from the start, F1 takes it off
+        return shoot(3, 1);
+    }();
+    EXPECT_EQ(inkOnTheBallsName(f1Twice), 0);
+
+    options.showNames = true;
+    const Image withOption = shoot(1);
+    EXPECT_GT(inkOnTheBallsName(withOption), 20);
+    // The caption shows either way: "Play" in the middle of the ball.
+    int captionInk = 0;
+    for (const Image* shot : {&plain, &withOption})
+        for (int y = 50; y < 75; ++y)
+            for (int x = 55; x < 105; ++x) {
+                const uint32_t p = shot->pixel(x, y);
+                captionInk += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 200;
+            }
+    EXPECT_GT(captionInk, 40);
 }
 
 TEST_F(Window, TheGameReadsTheWindowsSizeAtStartUp) {
@@ -210,6 +251,34 @@ TEST_F(Window, AfterTheGameExitsNoFrameComesAndOnlyARestartGoesOn) {
         EXPECT_EQ(framesAfterExit, 0u);
         EXPECT_EQ(starts, restart ? 2 : 1);
     }
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheGameAsItsExitDoesAfterItsLastWrite) {
+    bool exitedAtEnd = false;
+    int ends = 0;
+    uint64_t lastFrame = 0;
+    Hooks hooks;
+    hooks.beforeFrame = [&](Runtime& rt) {
+        lastFrame = rt.frameCount();
+        if (rt.frameCount() == 3) {
+            auto store = rt.stores().open("probe");
+            store->set("saved", true);
+            store->close();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        return Next::Frame;
+    };
+    hooks.end = [&](Runtime& rt) {
+        ++ends;
+        exitedAtEnd = rt.exited();
+        EXPECT_EQ(rt.stores().open("probe")->get("saved"), Value(true));
+    };
+    EXPECT_EQ(run(library, options, hooks), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(exitedAtEnd);
+    EXPECT_EQ(lastFrame, 3u);  // no frame after the close
 }
 
 TEST_F(Window, FramesComeThirtyASecondAndTheGamesSoundsAreHeard) {

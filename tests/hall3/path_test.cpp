@@ -1,6 +1,6 @@
 // The third hall's scripted paths (tests/scripts/paths/hall3.path and
-// hall3_carpet.path) and the secrets of the stair hall and the bathroom into
-// their reveals, played from crafted records, so that they run before a
+// hall3_carpet.path) and the secrets of the stair hall, the bathroom and the
+// kitchen into their reveals, played from crafted records, so that they run before a
 // walkthrough reaches the hall. Every record they save must resume: a fresh
 // game loads it whole and Play enters the room its code resumes in.
 #include <gtest/gtest.h>
@@ -104,9 +104,10 @@ TEST(Hall3Path, TheFirstVisitFromTheCatsSpot) {
     expectPassed(run, 50);
 }
 
-// The stair hall's dials and the bathroom's flush, each one step short of
-// its code, lead into their painting's reveal; its back lands in the hall.
-TEST(Hall3Path, TheStairHallsAndTheBathroomsSecretsRevealTheirPaintings) {
+// The stair hall's dials, the bathroom's flush and the kitchen's bowls, each
+// one step short of its secret, lead into their painting's reveal; its back
+// lands in the hall.
+TEST(Hall3Path, TheSecretsOfTheEarlierRoomsRevealTheirPaintings) {
     const Played stair = play(
         "hall3-stairhall",
         [](Main& m) {
@@ -165,6 +166,40 @@ expect-visible sceneScherm.hall.hint1
 )");
     expectPassed(bath, 6);
     expectEverySaveResumes(bath);
+
+    // Bowl 2 from pile c onto bowls 1 and 3 on pile b, in the kitchen's first cupboard.
+    const Played kitchen = play(
+        "hall3-kitchen",
+        [](Main& m) {
+            m.kamer = 5;
+            m.paintingsreached = m.kaderkeukensolved = m.keukenkast1solved = true;
+            m.koma = {0, 0, 0, 0, 0};
+            m.komb = {0, 1, 3, 0, 0};
+            m.komc = {0, 2, 0, 0, 0};
+        },
+        R"(
+until fadeisthere == false max 20
+frames 40
+tap sceneScherm.button_kast1
+expect kamer == 502
+until fadeisthere == false max 20
+tap sceneScherm.buttonc
+frames 6
+tap sceneScherm.buttonb
+frames 6
+expect-sound sndSuccess
+expect kamer == 803
+expect painting3revealed == true
+expect komb == 0,1,3,2,0
+frames 110
+tap sceneScherm.button_back
+expect kamer == 8
+until fadeisthere == false max 20
+tap spr_buttonhint
+expect-visible sceneScherm.hall.hint1
+)");
+    expectPassed(kitchen, 8);
+    expectEverySaveResumes(kitchen);
 }
 
 // The carpet from the four paintings revealed to the front door.

@@ -72,6 +72,74 @@ std::vector<Row> moreStates() {
                  h.tap("kader.p1");
                  h.frames(2);
              }},
+        {.code = 501,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("pp1");
+                 h.frames(2);
+             }},
+        {.code = 502,
+         .state = "a_bowl_in_flight_once_the_paintings_are_reached",
+         .record =
+             [](Main& m) {
+                 m.kaderkeukensolved = m.keukenkast1solved = m.paintingsreached = true;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttona");
+                 h.frames(6);
+                 h.tap("buttonb");
+                 h.frames(2);
+             }},
+        {.code = 503,
+         .state = "a_cup_rising",
+         .record = [](Main& m) { m.kaderkeukensolved = m.keukenkast1solved = true; },
+         .underWay =
+             [](House& h) {
+                 h.tap("buttonb");
+                 h.frames(3);
+             }},
+        {.code = 6,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("hall.t1");
+                 h.frames(2);
+             }},
+        {.code = 6,
+         .state = "solved",
+         .record =
+             [](Main& m) {
+                 m.hall2done = true;
+                 m.tapijt2array = {3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0};
+             }},
+        {.code = 7,
+         .state = "the_remote_just_found",
+         .record = [](Main& m) { m.mandsolved = m.ladekastsolved = m.remotejustfound = true; },
+         // The overlay hides the config button: the erase comes once it is tapped.
+         .underWay = [](House& h) { h.tap("foundremote"); }},
+        {.code = 7,
+         .state = "the_ball_dropped_and_a_door_sliding",
+         .record =
+             [](Main& m) {
+                 m.mandsolved = m.ladekastsolved = m.remotefound = true;
+                 m.tvaan = m.tvdone = m.balldropped = true;
+                 m.tvsekwentie = "314";
+                 m.livingkastopening = m.livingkastopening2 = m.livingkastopening3 = 3;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("button_kastdeur4");
+                 h.frames(2);
+             }},
+        {.code = 7,
+         .state = "the_cat_gone",
+         .record =
+             [](Main& m) {
+                 m.mandsolved = m.ladekastsolved = m.remotefound = m.tvdone = true;
+                 m.balldropped = m.balfound = m.catverdwijn = true;
+             }},
     };
 }
 

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
+#include <string>
+#include <variant>
 
 #include "resume/save_points.h"
 #include "soak/soak_driver.h"
@@ -44,19 +47,45 @@ protected:
     }
 };
 
-// The first and the last record that the scripts saved in each scene.
+// Whether a key is a puzzle's solved or a room's done flag.
+bool isProgressFlag(const game::StaatKey& key) {
+    const std::string name = key.name;
+    const auto endsWith = [&](const std::string& tail) {
+        return name.size() > tail.size() &&
+               name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return std::holds_alternative<bool>(key.def) && (endsWith("solved") || endsWith("done"));
+}
+
+// The first and the last record that the scripts saved in each scene, and
+// the first record in which each solved or done flag is set: a room whose
+// close-up views open one after the other (the kitchen's cupboards) is
+// played from each step.
 std::vector<soak::Start> savedStarts() {
     std::vector<harness::ScriptRun> runs;
     for (const auto& file : harness::walkthroughScripts())
         runs.push_back(harness::playScript(library(), file));
-    std::map<int, std::vector<harness::SavePoint>> byCode;
-    for (harness::SavePoint& p : harness::distinctSavePoints(runs))
-        byCode[p.kamer()].push_back(std::move(p));
+    const std::vector<harness::SavePoint> points = harness::distinctSavePoints(runs);
+    std::map<int, std::vector<const harness::SavePoint*>> byCode;
+    for (const harness::SavePoint& p : points) byCode[p.kamer()].push_back(&p);
     std::vector<soak::Start> starts;
-    for (const auto& [code, points] : byCode) {
+    std::set<std::string> taken;
+    const auto add = [&](const harness::SavePoint& p, const std::string& about) {
+        if (taken.insert(p.origin).second) starts.push_back({p.origin, p.file, about});
+    };
+    for (const auto& [code, saved] : byCode) {
         const std::string about = "a record saved in kamer " + std::to_string(code);
-        starts.push_back({points.front().origin, points.front().file, about});
-        if (points.size() > 1) starts.push_back({points.back().origin, points.back().file, about});
+        add(*saved.front(), about);
+        add(*saved.back(), about);
+    }
+    const auto& keys = game::staatKeys();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (!isProgressFlag(keys[k])) continue;
+        for (const harness::SavePoint& p : points) {
+            if (p.value(k) != plat::Value(true)) continue;
+            add(p, "the first record with " + std::string(keys[k].name) + " set");
+            break;
+        }
     }
     return starts;
 }

@@ -233,7 +233,7 @@ TEST(StairHall, TheDoorsFadeOutWithAFootstepThenSaveTheDestinationAndEnterIt) {
         {"to the bathroom", inStairHall, kV1, "button_deur1", "backtobadkamerChecker", 3,
          "badkamer", "songDowney"},
         {"to the kitchen", allSolved, kV5, "button_achter9", "traphallEndChecker", 5,
-         "placeholderscene", "songWillow"},
+         "keuken", "songWillow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

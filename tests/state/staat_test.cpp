@@ -120,7 +120,14 @@ Value changed(const StaatKey& k) {
             [&](int32_t v) -> Value { return nextAllowed(k.domain, v); },
             [&](const std::string&) -> Value { return std::string(k.domain.digits, '7'); },
             [&](IntVec v) -> Value {
-                for (auto& e : v) e = nextAllowed(k.domain, e);
+                // A whole with a shape (the kitchen's piles) keeps its empty places,
+                // and its items take the next number in turn.
+                for (auto& e : v) {
+                    if (!k.domain.shape)
+                        e = nextAllowed(k.domain, e);
+                    else if (e != 0)
+                        e = e % k.domain.hi + 1;
+                }
                 return v;
             },
             [](NumVec v) -> Value {

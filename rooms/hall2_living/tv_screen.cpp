@@ -1,0 +1,63 @@
+#include "rooms/hall2_living/tv_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "shell/main.h"
+#include "shell/mechanics/typed_sequence.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kTypedDigits = 3;
+
+// The end code's digits as labels of their `digit`: with the alternative
+// code, and without.
+constexpr std::array<std::string_view, 4> kEndCodeAlternative = {"op1", "op2", "op4", "op3"};
+constexpr std::array<std::string_view, 4> kEndCodeOrdinary = {"op1", "op2", "op1", "op3"};
+
+plat::Clip& tv(Main& m) { return m.sceneScherm->needClip("tv"); }
+
+// The rest frame of the channel the typed digits name, "aan" for none.
+std::string restFrame(const Main& m) {
+    if (!m.tvaan) return "uit";
+    const std::string_view typed = m.tvsekwentie;
+    for (std::string_view channel : {kTvChannel123, kTvChannel432, kTvChannel314})
+        if (typed == channel) return "ch" + std::string(channel);
+    if (typed == kTvChannel242 && m.paintingsreached) return "ch" + std::string(kTvChannel242);
+    return "aan";
+}
+
+}  // namespace
+
+void zettv(Main& m) {
+    plat::Clip& screen = tv(m);
+    for (std::size_t i = 0; i < kEndCodeOrdinary.size(); ++i) {
+        plat::Clip& digit = screen.needClip("enddigit" + std::to_string(i + 1));
+        if (!m.tvdone) {
+            digit.setVisible(false);
+            continue;
+        }
+        const auto& code = m.alterntvcode ? kEndCodeAlternative : kEndCodeOrdinary;
+        digit.needClip("digit").gotoAndStop(std::string(code[i]));
+    }
+    screen.gotoAndStop(restFrame(m));
+    zettvdigits(m);
+}
+
+void zettvdigits(Main& m) {
+    plat::Clip& screen = tv(m);
+    // Only the last three digits count; the record holds no more.
+    std::string_view typed = m.tvsekwentie;
+    if (typed.size() > kTypedDigits) typed.remove_prefix(typed.size() - kTypedDigits);
+    const std::size_t blank = m.tvaan ? kTypedDigits - typed.size() : kTypedDigits;
+    for (std::size_t i = 0; i < kTypedDigits; ++i) {
+        plat::Clip& digit = screen.needClip("digit" + std::to_string(i + 1));
+        digit.setVisible(i >= blank);
+        if (i >= blank) digit.needClip("digit").gotoAndStop("op" + std::string(1, typed[i - blank]));
+    }
+}
+
+}  // namespace game
