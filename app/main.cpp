@@ -33,8 +33,46 @@ struct CommandLine {
     bool fullscreen = false;
     bool showNames = false;
     std::optional<std::pair<uint64_t, std::string>> screenshot;
-    std::string assets = MH_ASSET_DIR;
+    std::string assets;  // empty: found by findLibrary
 };
+
+namespace fs = std::filesystem;
+
+// The folder of the running executable, empty when it cannot be told.
+fs::path executableDir(const char* argv0) {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error && argv0 && std::string_view(argv0).find('/') != std::string_view::npos)
+        exe = fs::absolute(argv0, error);
+    if (error || exe.empty()) return {};
+    return exe.parent_path();
+}
+
+// The art library: the installed one beside the executable, else the build
+// tree's.
+std::string findLibrary(const char* argv0) {
+    fs::path dir = executableDir(argv0);
+    std::string installed = (dir.empty() ? fs::path("bin") / MH_INSTALLED_ASSET_DIR
+                                         : (dir / MH_INSTALLED_ASSET_DIR).lexically_normal())
+                                .string();
+    std::error_code error;
+    if (!dir.empty() && fs::is_directory(installed, error)) return installed;
+    if (fs::is_directory(MH_ASSET_DIR, error)) return MH_ASSET_DIR;
+    throw plat::AssetError("it is neither beside the game (" + installed +
+                           ") nor in the build tree (" MH_ASSET_DIR "); name it with --assets");
+}
+
+// Reads the library; every way it can fail is an AssetError.
+plat::Library loadLibrary(const std::string& dir) {
+    plat::Library library;
+    try {
+        library = plat::Library::loadDirectory(dir);
+    } catch (const fs::filesystem_error& e) {
+        throw plat::AssetError(dir + " cannot be read: " + e.code().message());
+    }
+    if (library.names().empty()) throw plat::AssetError(dir + " holds no library files (*.json)");
+    return library;
+}
 
 // "WxH", each side from 1 to 16384 pixels.
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -153,7 +191,7 @@ int runWindow(const plat::Library& library, const CommandLine& cl) {
 #endif
 
 int run(const CommandLine& cl) {
-    plat::Library library = plat::Library::loadDirectory(cl.assets);
+    plat::Library library = loadLibrary(cl.assets);
     if (cl.headless)
         return cl.script.empty() ? playWalkthrough(library, cl)
                                  : playScriptHeadless(library, cl, cl.script);
@@ -189,14 +227,18 @@ int main(int argc, char** argv) {
                    "Save the window as PNG after frame N, then stop")
         ->type_name("N FILE")
         ->excludes(headless);
-    app.add_option("--assets", cl.assets, "Folder of the art library")->capture_default_str();
+    app.add_option("--assets", cl.assets,
+                   "Folder of the art library (default: the installed one, else the build "
+                   "tree's)");
     app.add_option("--privacy-url", cl.launch.settings.privacyUrl, "Address of the privacy page")
         ->capture_default_str();
     app.add_option("--link-url", cl.launch.settings.linkUrl, "Address of the maker's page")
         ->capture_default_str();
+    app.set_version_flag("--version", "morninghouse " MH_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (cl.assets.empty()) cl.assets = findLibrary(argc > 0 ? argv[0] : nullptr);
         return run(cl);
     } catch (const plat::AssetError& e) {
         std::cerr << "morninghouse: the art library is not usable: " << e.what() << '\n';

@@ -1,20 +1,14 @@
-// saveStaat on a real SQLite file, and beside it, in the same iterations, a
-// plain write of the same bytes (the store file as the save leaves it) to a
+// One save on a real SQLite file on the disk, and beside it, in the same
+// iterations, a plain write of the same bytes (the store as one file) to a
 // temporary file, fsync, rename over the target and fsync of the folder.
-// The files live in the temporary folder ($TMPDIR, else /tmp): point TMPDIR
-// at the disk to be measured.
+// A save is what a save point costs until its record is on the disk: a
+// cupboard tile turned, saveStaat, and the wait for the store's writer;
+// handoff_us is the part the frame pays, saveStaat alone.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "app/script/headless_host.h"
 #include "bench/bench.h"
@@ -24,10 +18,6 @@
 namespace bench {
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-}
 
 // The bytes to `target`, whole or not at all: a temporary file beside it,
 // synced, renamed over it, and the folder synced.
@@ -48,26 +38,6 @@ void writeAtomically(const std::filesystem::path& target, const std::string& byt
     check(dirSynced, "fsync the folder");
 }
 
-// A fresh folder below `parent`, removed with its contents at the end.
-class Folder {
-public:
-    explicit Folder(const std::filesystem::path& parent) {
-        std::string pattern = (parent / "morninghouse-bench-XXXXXX").string();
-        check(::mkdtemp(pattern.data()) != nullptr, "make a folder");
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void saveStaat(benchmark::State& state, const std::filesystem::path& diskDir) {
     const Folder folder(diskDir);
     plat::headless::Options options;
@@ -75,24 +45,55 @@ void saveStaat(benchmark::State& state, const std::filesystem::path& diskDir) {
     script::HeadlessHost host(library(), options);
     game::Main& m = host.game();
     m.saveStaat();
-    const auto file =
-        plat::store::SqliteStoreProvider(options.storeDir).fileFor(harness::kStoreName);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    m.tqstaat->flush();
+    const std::string bytes = plat::store::SqliteStoreProvider(options.storeDir)
+                                  .fileBytes(harness::kStoreName);
     const std::filesystem::path plain = folder.path() / "plain.bin";
 
-    double sqliteTotal = 0, plainTotal = 0;
+    double handoffTotal = 0, saveTotal = 0, plainTotal = 0;
+    int turn = 0;
     for (auto _ : state) {
-        const double s = seconds([&] { m.saveStaat(); });
+        m.kastarray[0] = ++turn % 4;
+        const double handoff = seconds([&] { m.saveStaat(); });
+        const double s = handoff + seconds([&] { m.tqstaat->flush(); });
         state.SetIterationTime(s);
-        sqliteTotal += s;
+        handoffTotal += handoff;
+        saveTotal += s;
         plainTotal += seconds([&] { writeAtomically(plain, bytes); });
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["sqlite_ms"] = sqliteTotal / n * 1e3;
+    state.counters["sqlite_ms"] = saveTotal / n * 1e3;
     state.counters["plain_ms"] = plainTotal / n * 1e3;
-    state.counters["ratio"] = sqliteTotal / plainTotal;
+    state.counters["ratio"] = saveTotal / plainTotal;
+    state.counters["handoff_us"] = handoffTotal / n * 1e6;
     state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// What the cupboard's settle frame asks of the store: twelve tiles turned
+// and saved one after the other in one frame, then the frame's end; timed
+// per burst, the writer left to catch up between bursts.
+void burst(benchmark::State& state, const std::filesystem::path& diskDir) {
+    const Folder folder(diskDir);
+    plat::headless::Options options;
+    options.storeDir = folder.path() / "store";
+    script::HeadlessHost host(library(), options);
+    game::Main& m = host.game();
+    constexpr int kSaves = 12;
+    double total = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        const double s = seconds([&] {
+            for (int i = 0; i < kSaves; ++i) {
+                m.kastarray[i] = (turn + i) % 4;
+                m.saveStaat();
+            }
+        });
+        state.SetIterationTime(s);
+        total += s;
+        m.tqstaat->flush();
+    }
+    state.counters["per_save_us"] = total / static_cast<double>(state.iterations()) / kSaves * 1e6;
 }
 
 }  // namespace
@@ -100,6 +101,9 @@ void saveStaat(benchmark::State& state, const std::filesystem::path& diskDir) {
 void registerSaves(const std::filesystem::path& diskDir) {
     benchmark::RegisterBenchmark("save/saveStaat_vs_plain_write", saveStaat, diskDir)
         ->UseManualTime();
+    benchmark::RegisterBenchmark("save/burst_of_12_saves", burst, diskDir)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench

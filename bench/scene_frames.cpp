@@ -6,13 +6,15 @@
 //   scene/<code>/door  a room's exit: the door fade-out up to and including
 //                      the frame that saves and builds the next scene, from
 //                      the furthest record the scripts saved in the room.
-// The stores live in memory where the machine allows (see the save
-// benchmark for the cost of a save on the disk).
+// The stores live in memory where the machine allows; the "_disk"
+// variants keep them on the disk (see main.cpp).
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/bench.h"
@@ -33,7 +35,8 @@ constexpr int kTimedFrames = 200 * kBurst;
 // scene again and again.
 class SceneRig {
 public:
-    SceneRig(int code, const harness::SavePoint* record) : code_(code) {
+    SceneRig(int code, const harness::SavePoint* record, const std::filesystem::path& storeParent)
+        : code_(code), folder_(storeParent) {
         if (record) harness::writeStoreFile(folder_.path(), *record);
         plat::headless::Options options;
         options.storeDir = folder_.path();
@@ -98,7 +101,7 @@ private:
 
     int code_;
     std::vector<plat::Value> saved_;  // the record's fields after the load
-    plat::TempFolder folder_;
+    Folder folder_;
     std::optional<script::HeadlessHost> host_;
     std::weak_ptr<plat::Clip> clip_;
 };
@@ -160,9 +163,9 @@ struct Prepared {
     std::string error;
 };
 
-template <class Make>
-Prepared& prepared(std::map<int, Prepared>& cache, int code, Make make) {
-    auto it = cache.find(code);
+template <class Key, class Make>
+Prepared& prepared(std::map<Key, Prepared>& cache, const Key& key, Make make) {
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     Prepared p;
     try {
@@ -170,13 +173,23 @@ Prepared& prepared(std::map<int, Prepared>& cache, int code, Make make) {
     } catch (const std::exception& e) {
         p.error = e.what();
     }
-    return cache.emplace(code, std::move(p)).first->second;
+    return cache.emplace(key, std::move(p)).first->second;
 }
 
-void busy(benchmark::State& state, int code) {
-    static std::map<int, Prepared> cache;
-    Prepared& p = prepared(cache, code, [code](Prepared& out) {
-        out.rig = std::make_unique<SceneRig>(code, nullptr);
+// Where a benchmark's store lives.
+struct Place {
+    int code;
+    std::filesystem::path storeParent;
+    bool operator<(const Place& o) const {
+        return std::tie(code, storeParent) < std::tie(o.code, o.storeParent);
+    }
+};
+
+void busy(benchmark::State& state, Place place) {
+    static std::map<Place, Prepared> cache;
+    const int code = place.code;
+    Prepared& p = prepared(cache, place, [&](Prepared& out) {
+        out.rig = std::make_unique<SceneRig>(code, nullptr, place.storeParent);
         out.presses = stayingPresses(*out.rig);
     });
     if (!p.error.empty()) return state.SkipWithError(p.error.c_str());
@@ -192,17 +205,18 @@ void busy(benchmark::State& state, int code) {
             m.doelx += (side = -side) * 4 * m.stageWidth;
             sinceArm = 0;
         }
-        clock.time(state, [&] { rig.frame(); });
+        clock.time(state, [&] { rig.frame(); }, static_cast<std::size_t>(sinceArm));
         ++sinceArm;
     }
     clock.report(state);
     state.counters["presses"] = static_cast<double>(p.presses.size());
 }
 
-void door(benchmark::State& state, int code) {
-    static std::map<int, Prepared> cache;
-    Prepared& p = prepared(cache, code, [code](Prepared& out) {
-        out.rig = std::make_unique<SceneRig>(code, furthestSaveIn(code));
+void door(benchmark::State& state, Place place) {
+    static std::map<Place, Prepared> cache;
+    const int code = place.code;
+    Prepared& p = prepared(cache, place, [&](Prepared& out) {
+        out.rig = std::make_unique<SceneRig>(code, furthestSaveIn(code), place.storeParent);
         if (auto exit = exitPress(*out.rig))
             out.presses = {*exit};
         else
@@ -219,7 +233,7 @@ void door(benchmark::State& state, int code) {
             rig.press(p.presses.front());
             exitFrames = 0;
         }
-        clock.time(state, [&] { rig.frame(); });
+        clock.time(state, [&] { rig.frame(); }, static_cast<std::size_t>(exitFrames));
         ++exitFrames;
     }
     clock.report(state);
@@ -228,22 +242,27 @@ void door(benchmark::State& state, int code) {
 
 }  // namespace
 
-void registerSceneFrames() {
+void registerSceneFrames(const std::filesystem::path& diskDir) {
     std::vector<int> built;
     {
         script::HeadlessHost probe(library(), {});
         for (const game::RoomCode& code : game::roomCodes())
             if (probe.game().sceneFor(code.code)) built.push_back(code.code);
     }
+    const std::pair<const char*, std::filesystem::path> stores[] = {
+        {"", std::filesystem::temp_directory_path()}, {"_disk", diskDir}};
     for (int code : built) {
         const std::string name = "scene/" + std::to_string(code);
-        benchmark::RegisterBenchmark((name + "/busy").c_str(), busy, code)
-            ->UseManualTime()
-            ->Iterations(kTimedFrames);
-        if (game::findRoomCode(code)->resumeRoom == code)
-            benchmark::RegisterBenchmark((name + "/door").c_str(), door, code)
+        for (const auto& [suffix, parent] : stores) {
+            benchmark::RegisterBenchmark((name + "/busy" + suffix).c_str(), busy, Place{code, parent})
                 ->UseManualTime()
                 ->Iterations(kTimedFrames);
+            if (game::findRoomCode(code)->resumeRoom == code)
+                benchmark::RegisterBenchmark((name + "/door" + suffix).c_str(), door,
+                                             Place{code, parent})
+                    ->UseManualTime()
+                    ->Iterations(kTimedFrames);
+        }
     }
 }
 

@@ -54,15 +54,21 @@ using Value = std::variant<Null, bool, int32_t, double, std::string, std::vector
                            std::vector<double>>;
 
 // A named local key-value store. Writes gather until close(), which commits
-// them in one transaction; the handle stays usable after close.
+// them in one transaction; the handle stays usable after close. A store may
+// commit in the background: then close() returns at once, and flush() and
+// the store's destruction wait for the commits.
 class Store {
 public:
     virtual ~Store() = default;
     // nullopt: the key is absent; Null: it holds null.
     virtual std::optional<Value> get(const std::string& key) const = 0;
     virtual void set(const std::string& key, Value value) = 0;
-    // Commits; false when the write could not reach the device.
+    // Commits, or hands the commit on; false while writes cannot reach the
+    // device (what could not be written is kept and tried again).
     virtual bool close() = 0;
+    // Waits until every close so far has reached the device or failed;
+    // true when nothing closed is left unwritten.
+    virtual bool flush() { return true; }
 };
 
 class StoreProvider {
@@ -70,6 +76,8 @@ public:
     virtual ~StoreProvider() = default;
     // Never fails: a missing, unreadable or corrupt store opens empty.
     virtual std::unique_ptr<Store> open(const std::string& name) = 0;
+    // Whether writes of a store it opened are failing now.
+    virtual bool failing() const { return false; }
 };
 
 // ---- Screen, browser, random, settings ----------------------------------

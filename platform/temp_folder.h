@@ -1,4 +1,5 @@
-// A fresh temporary folder, removed with its contents at the end.
+// A fresh temporary folder, removed with its contents at the end, and also
+// when SIGINT or SIGTERM ends the process (unless the signal is ignored).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    void* slot_ = nullptr;  // its entry for the signal handler
 };
 
 }  // namespace plat

@@ -94,10 +94,12 @@ void Main::PauzekeChecker() {
 
 void Main::initTheGame() { titleScreen.initSceneTitle(); }
 
+// The app may be ended in the background: what was saved goes to the device first.
 void Main::handleDeactivate() {
     isdeactivated = true;
     if (musicon) stopSong();
     rt.audio().stopAll();
+    if (tqstaat) tqstaat->flush();
 }
 
 void Main::handleActivate() {
@@ -112,6 +114,7 @@ void Main::onKeyDown(plat::KeyEvent& e) {
     }
     if (e.key != plat::Key::Back) return;
     if (backstatus != 3) {
+        if (tqstaat) tqstaat->flush();  // nothing new is saved; the last save reaches the device
         rt.exit();
         return;
     }

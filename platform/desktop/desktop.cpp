@@ -16,6 +16,9 @@ namespace plat::desktop {
 
 namespace {
 
+constexpr const char* kTitle = "Morning House";
+constexpr const char* kTitleNotSaving = "Morning House (progress is not being saved)";
+
 struct Size {
     int width, height;
 };
@@ -113,6 +116,7 @@ public:
             runtime_->frame();
             ++frames_;
             browser_.reap();
+            showSaving();
             render();
             pacer_.wait();
         }
@@ -183,6 +187,15 @@ private:
 
     bool screenshotDue() const { return options_.screenshotAfter == frames_; }
 
+    // The title says so while the game's saves fail.
+    void showSaving() {
+        const bool failing = services_.stores->failing();
+        if (failing == savesFailing_) return;
+        savesFailing_ = failing;
+        SDL_SetWindowTitle(SDL_RenderGetWindow(renderer_),
+                           failing ? kTitleNotSaving : kTitle);
+    }
+
     int screenshot() {
         const std::string error = writePng(options_.screenshotFile, painter_.capture());
         if (error.empty()) return 0;
@@ -204,6 +217,7 @@ private:
     bool stale_ = true;
     uint64_t drawnRevision_ = 0;
     Pacer pacer_;
+    bool savesFailing_ = false;
 };
 
 }  // namespace
@@ -217,7 +231,7 @@ int run(const Library& library, const Options& options, const Hooks& hooks) {
         return 1;
     }
     const Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    const WindowPtr window(SDL_CreateWindow("Morning House", SDL_WINDOWPOS_CENTERED,
+    const WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, size->width, size->height,
                                             flags));
     const RendererPtr renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);

@@ -40,7 +40,8 @@ struct Options : LaunchOptions {
 class Backend {
 public:
     // The library must outlive the backend; so must the backend everything
-    // the game holds of it (clips, channels, stores).
+    // the game holds of it (clips, channels, stores). Throws
+    // plat::store::StoreInUse when another process plays on the store folder.
     Backend(const Library& library, Options options);
     ~Backend();
     Backend(const Backend&) = delete;

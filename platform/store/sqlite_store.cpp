@@ -2,16 +2,25 @@
 
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
+
+#include "platform/store/writer.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +41,6 @@ int prepare(sqlite3* db, const char* sql, Stmt& out) {
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     out.reset(raw);
     return rc;
-}
-
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // ---- value encoding (see the header for the table)
@@ -133,64 +138,23 @@ std::optional<Value> readValue(sqlite3_stmt* st, int col, int64_t type) {
     }
 }
 
-// ---- the store
-
-using Values = std::map<std::string, Value, std::less<>>;
-
-class SqliteStore : public Store {
-public:
-    SqliteStore(Db db, Values values) : db_(std::move(db)), values_(std::move(values)) {}
-
-    std::optional<Value> get(const std::string& key) const override {
-        auto it = values_.find(key);
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
+// Equal type and equal bits: a -0 over a 0, or a NaN over a NaN of other
+// bits, is a change.
+bool identical(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* d = std::get_if<double>(&a))
+        return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
+    if (const auto* v = std::get_if<std::vector<double>>(&a)) {
+        const auto& w = std::get<std::vector<double>>(b);
+        return v->size() == w.size() &&
+               (v->empty() || std::memcmp(v->data(), w.data(), v->size() * sizeof(double)) == 0);
     }
-
-    void set(const std::string& key, Value value) override {
-        values_.insert_or_assign(key, std::move(value));
-        dirty_.insert(key);
-    }
-
-    bool close() override {
-        if (dirty_.empty()) return true;
-        if (!db_ || !commit()) return false;  // the batch stays pending for the next close
-        dirty_.clear();
-        return true;
-    }
-
-private:
-    bool commit() {
-        if (!exec(db_.get(), "BEGIN IMMEDIATE")) return false;
-        bool ok = writeDirty() && exec(db_.get(), "COMMIT");
-        if (!ok) exec(db_.get(), "ROLLBACK");
-        return ok;
-    }
-
-    bool writeDirty() {
-        Stmt st;
-        if (prepare(db_.get(), "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
-                    st) != SQLITE_OK)
-            return false;
-        for (const auto& key : dirty_) {
-            const Value& value = values_.at(key);
-            sqlite3_reset(st.get());
-            int rc = bind(st.get(), 1, key);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_bind_int(st.get(), 2, static_cast<int>(value.index()));
-            if (rc == SQLITE_OK)
-                rc = std::visit([&](const auto& v) { return bind(st.get(), 3, v); }, value);
-            if (rc != SQLITE_OK || sqlite3_step(st.get()) != SQLITE_DONE) return false;
-        }
-        return true;
-    }
-
-    Db db_;  // null: the file could not be used and the store lives in memory only
-    Values values_;
-    std::set<std::string, std::less<>> dirty_;
-};
+    return a == b;
+}
 
 // ---- opening a file
+
+using Values = std::map<std::string, Value, std::less<>>;
 
 enum class Outcome { Ok, Corrupt, Unreadable };
 
@@ -198,6 +162,7 @@ struct Loaded {
     Outcome outcome = Outcome::Unreadable;
     Db db;
     Values values;
+    std::string error;  // why it is not Ok
 };
 
 Outcome classify(int rc) {
@@ -211,6 +176,13 @@ Outcome classify(int rc) {
     }
 }
 
+std::string describe(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    if (sys != 0) text += std::string(" (") + std::strerror(sys) + ")";
+    return text;
+}
+
 int quickCheck(sqlite3* db) {
     Stmt st;
     int rc = prepare(db, "PRAGMA quick_check", st);
@@ -219,6 +191,35 @@ int quickCheck(sqlite3* db) {
     if (rc != SQLITE_ROW) return rc;
     auto* result = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
     return result && std::string_view(result) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+std::string lower(const unsigned char* text) {
+    std::string out = text ? reinterpret_cast<const char*>(text) : "";
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// SQLITE_OK when kv is a table of the three columns with the key as its
+// only primary key; SQLITE_ERROR when it is of another shape (a table
+// without that key would take a second row for a key at every save).
+int checkShape(sqlite3* db) {
+    Stmt st;
+    int rc = prepare(db, "SELECT type FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE", st);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(st.get());
+    if (rc == SQLITE_DONE) return SQLITE_OK;  // no table yet: an empty store
+    if (rc != SQLITE_ROW) return rc;
+    if (lower(sqlite3_column_text(st.get(), 0)) != "table") return SQLITE_ERROR;
+    rc = prepare(db, "PRAGMA table_info(kv)", st);
+    if (rc != SQLITE_OK) return rc;
+    std::map<std::string, std::pair<std::string, int>> columns;  // name: declared type, pk
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        columns[lower(sqlite3_column_text(st.get(), 1))] = {lower(sqlite3_column_text(st.get(), 2)),
+                                                            sqlite3_column_int(st.get(), 5)};
+    if (rc != SQLITE_DONE) return rc;
+    const std::map<std::string, std::pair<std::string, int>> expected = {
+        {"key", {"text", 1}}, {"type", {"integer", 0}}, {"value", {"", 0}}};
+    return columns == expected ? SQLITE_OK : SQLITE_ERROR;
 }
 
 int readAll(sqlite3* db, Values& out) {
@@ -236,24 +237,78 @@ int readAll(sqlite3* db, Values& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
+
+// Opens the file for reading and writing and reads it whole; only then,
+// once it is known to be the game's, it is switched to write-ahead-log mode.
 Loaded load(const fs::path& path) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Loaded out;
     out.db.reset(raw);
-    if (rc != SQLITE_OK) return out;
-    // Another process may be committing the same file this moment.
-    sqlite3_busy_timeout(out.db.get(), 2000);
-    rc = sqlite3_exec(out.db.get(), "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr,
-                      nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = quickCheck(out.db.get());
+    // A foreign program may hold the file locked for a moment.
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(raw, 1000);
+    if (rc == SQLITE_OK) rc = quickCheck(raw);
+    if (rc == SQLITE_OK) rc = checkShape(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = readAll(raw, out.values);
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(out.db.get(),
-                          "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, "
-                          "type INTEGER NOT NULL, value) WITHOUT ROWID",
+        rc = sqlite3_exec(raw,
+                          "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                          "PRAGMA wal_autocheckpoint=100;",
                           nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = readAll(out.db.get(), out.values);
+    out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
+    if (rc != SQLITE_OK) out.error = describe(raw, rc);
+    return out;
+}
+
+uintmax_t sizeOf(const fs::path& path) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+fs::path beside(const fs::path& path, const char* suffix) {
+    fs::path side = path;
+    side += suffix;
+    return side;
+}
+
+std::string uriOf(const fs::path& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xF];
+        }
+    }
+    return uri;
+}
+
+// Reads a file that cannot be opened for writing (a folder that cannot be
+// written has no room for the log's files) without locks or log: only when
+// no journal or log beside it holds a commit that the file lacks.
+Loaded loadUnwritable(const fs::path& path) {
+    Loaded out;
+    if (sizeOf(beside(path, "-wal")) > 0 || sizeOf(beside(path, "-journal")) > 0) return out;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2((uriOf(path) + "?immutable=1").c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Db db(raw);
+    if (rc == SQLITE_OK) rc = quickCheck(raw);
+    if (rc == SQLITE_OK) rc = checkShape(raw);
+    if (rc == SQLITE_OK) {
+        Stmt probe;
+        // An empty file has no table yet, and none can be made here.
+        if (prepare(raw, "SELECT 1 FROM kv", probe) == SQLITE_OK) rc = readAll(raw, out.values);
+    }
     out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
     return out;
 }
@@ -269,28 +324,302 @@ bool setAside(const fs::path& path) {
         fs::rename(path, aside, ec);
         if (ec) return false;
         for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-            fs::path side = path, sideAside = aside;
-            side += suffix;
-            sideAside += suffix;
             // A leftover journal of a moved file is harmless: SQLite drops
             // the journal of an empty database.
-            if (fs::exists(fs::symlink_status(side, ec))) fs::rename(side, sideAside, ec);
+            if (fs::exists(fs::symlink_status(beside(path, suffix), ec)))
+                fs::rename(beside(path, suffix), beside(aside, suffix), ec);
         }
         return true;
     }
     return false;
 }
 
+// A file there that this process may not write. SQLite would make the log's
+// files beside it read-only too, and they would stay so once the file can
+// be written again: such a file is only read, as in loadUnwritable.
+bool readOnlyFile(const fs::path& path) {
+    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
+// Opens the file as open() does: a corrupt one set aside and a fresh one made.
+Loaded loadOrReplace(const fs::path& path) {
+    if (readOnlyFile(path)) return {Outcome::Unreadable, nullptr, {}, "the file is read-only"};
+    Loaded loaded = load(path);
+    if (loaded.outcome == Outcome::Corrupt) {
+        loaded.db.reset();
+        if (setAside(path)) loaded = load(path);
+    }
+    return loaded;
+}
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> idOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
+// ---- what a provider shares with its stores
+
+struct ProviderState {
+    SqliteStoreProvider::Report report;
+    std::atomic<int> failing{0};  // stores whose saves fail now
+};
+
+namespace {
+
+// The file's side of a store, used by one committing thread at a time (the
+// writer's, or a flushing one): the newest value of every key, the
+// connection and its statements. A commit writes the keys it is given;
+// after the file has been opened anew (it was gone, replaced or could not
+// be written), every key.
+class File {
+public:
+    File(fs::path path, Loaded loaded, bool untouchable, std::shared_ptr<ProviderState> state)
+        : path_(std::move(path)),
+          state_(std::move(state)),
+          record_(loaded.values),
+          untouchable_(untouchable),
+          loadError_(std::move(loaded.error)) {
+        if (loaded.db && !untouchable_) attachTo(std::move(loaded.db));
+    }
+    ~File() {
+        if (failing_) --state_->failing;
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool commit(const Changes& changes) {
+        for (const auto& [key, value] : changes) record_.insert_or_assign(key, value);
+        std::string error;
+        const bool ok = untouchable_ ? refuse(error) : write(changes, error);
+        ok ? worked() : failed(error);
+        return ok;
+    }
+
+private:
+    bool refuse(std::string& error) const {
+        error = "the file could not be read when the game started (" + loadError_ +
+                ") and is left as it is";
+        return false;
+    }
+
+    bool write(const Changes& changes, std::string& error) {
+        // The file, or its folder, removed, moved or replaced: the record
+        // goes to a new file there.
+        const bool gone = db_ && idOf(path_) != id_;
+        if (gone) detach();
+        bool whole = false;
+        if (!db_) {
+            if (!attach(error)) return false;
+            whole = true;
+        }
+        const bool ok = whole ? writeEntries(record_, error) : writeEntries(changes, error);
+        if (!ok) detach();
+        if (ok && gone)
+            state_->report("morninghouse: the saved game " + path_.string() +
+                           " was gone; it is written there anew");
+        return ok;
+    }
+
+    bool attach(std::string& error) {
+        std::error_code ignored;
+        fs::create_directories(path_.parent_path(), ignored);
+        Loaded loaded = loadOrReplace(path_);
+        if (loaded.outcome != Outcome::Ok) {
+            error = loaded.error;
+            return false;
+        }
+        return attachTo(std::move(loaded.db), &error);
+    }
+
+    bool attachTo(Db db, std::string* error = nullptr) {
+        sqlite3* raw = db.get();
+        const auto id = idOf(path_);
+        if (!id || prepare(raw, "BEGIN IMMEDIATE", begin_) != SQLITE_OK ||
+            prepare(raw, "COMMIT", commit_) != SQLITE_OK ||
+            prepare(raw, "ROLLBACK", rollback_) != SQLITE_OK ||
+            prepare(raw, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
+                    upsert_) != SQLITE_OK) {
+            if (error) *error = id ? describe(raw, SQLITE_ERROR) : "the file is gone";
+            detach();
+            return false;
+        }
+        db_ = std::move(db);
+        id_ = *id;
+        return true;
+    }
+
+    void detach() {
+        begin_.reset();
+        commit_.reset();
+        rollback_.reset();
+        upsert_.reset();
+        db_.reset();
+    }
+
+    static bool run(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE;
+    }
+
+    template <class Entries>
+    bool writeEntries(const Entries& entries, std::string& error) {
+        sqlite3* db = db_.get();
+        if (!run(begin_.get())) {
+            error = describe(db, sqlite3_errcode(db));
+            return false;
+        }
+        bool ok = true;
+        for (const auto& [key, value] : entries) {
+            sqlite3_stmt* st = upsert_.get();
+            int rc = bind(st, 1, key);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(st, 2, static_cast<int>(value.index()));
+            if (rc == SQLITE_OK) rc = std::visit([&](const auto& v) { return bind(st, 3, v); }, value);
+            if (rc != SQLITE_OK || !run(st)) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok) ok = run(commit_.get());
+        if (!ok) {
+            error = describe(db, sqlite3_errcode(db));
+            run(rollback_.get());
+        }
+        sqlite3_clear_bindings(upsert_.get());
+        return ok;
+    }
+
+    void failed(const std::string& error) {
+        if (failing_) return;
+        failing_ = true;
+        ++state_->failing;
+        state_->report("morninghouse: cannot save the game to " + path_.string() + ": " + error +
+                       "; progress is not being saved, and the game tries again at each save");
+    }
+
+    void worked() {
+        if (!failing_) return;
+        failing_ = false;
+        --state_->failing;
+        state_->report("morninghouse: saving the game to " + path_.string() + " works again");
+    }
+
+    fs::path path_;
+    std::shared_ptr<ProviderState> state_;
+    Values record_;
+    bool untouchable_;  // the file holds data the store could not read
+    std::string loadError_;
+    Db db_;  // null: to be opened at the next commit
+    Stmt begin_, commit_, rollback_, upsert_;
+    FileId id_;
+    bool failing_ = false;
+};
+
+class SqliteStore;
+
+// The stores open in this process, by file, so that an open waits for the
+// commits of the others.
+std::mutex openMutex;
+std::multimap<std::string, SqliteStore*>& openStores() {
+    static std::multimap<std::string, SqliteStore*> stores;
+    return stores;
+}
+
+class SqliteStore : public Store {
+public:
+    SqliteStore(fs::path path, Values values, std::unique_ptr<File> file)
+        : path_(std::move(path)),
+          values_(std::move(values)),
+          file_(std::move(file)),
+          writer_([f = file_.get()](const Changes& c) { return f->commit(c); }) {
+        std::lock_guard lock(openMutex);
+        openStores().emplace(path_.string(), this);
+    }
+    ~SqliteStore() override {
+        {
+            std::lock_guard lock(openMutex);
+            auto [from, to] = openStores().equal_range(path_.string());
+            for (auto it = from; it != to; ++it)
+                if (it->second == this) {
+                    openStores().erase(it);
+                    break;
+                }
+        }
+        writer_.stop();
+    }
+
+    std::optional<Value> get(const std::string& key) const override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void set(const std::string& key, Value value) override {
+        auto it = values_.find(key);
+        if (it != values_.end()) {
+            if (identical(it->second, value)) return;
+            it->second = std::move(value);
+        } else {
+            values_.emplace(key, std::move(value));
+        }
+        dirty_.insert(key);
+    }
+
+    bool close() override {
+        if (!dirty_.empty()) {
+            Changes batch;
+            for (const auto& key : dirty_) batch.emplace(key, values_.find(key)->second);
+            dirty_.clear();
+            writer_.hand(std::move(batch));
+        } else if (writer_.failing()) {
+            writer_.hand({});
+        }
+        return !writer_.failing();
+    }
+
+    bool flush() override { return writer_.flush(); }
+
+    // Waits for the commits of every open store of the file.
+    static void flushOthers(const fs::path& path) {
+        std::lock_guard lock(openMutex);
+        auto [from, to] = openStores().equal_range(path.string());
+        for (auto it = from; it != to; ++it) it->second->flush();
+    }
+
+private:
+    fs::path path_;
+    Values values_;
+    std::set<std::string, std::less<>> dirty_;
+    std::unique_ptr<File> file_;
+    Writer writer_;  // after file_, which its commits use
+};
+
 bool plainChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-';
 }
 
+void toStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 }  // namespace
 
-SqliteStoreProvider::SqliteStoreProvider(fs::path dir) : dir_(std::move(dir)) {}
+SqliteStoreProvider::SqliteStoreProvider(fs::path dir, Report report)
+    : dir_(std::move(dir)), lock_(dir_), state_(std::make_shared<ProviderState>()) {
+    state_->report = report ? std::move(report) : Report(toStderr);
+}
 
-fs::path SqliteStoreProvider::fileFor(const std::string& name) const {
+SqliteStoreProvider::~SqliteStoreProvider() = default;
+
+fs::path SqliteStoreProvider::fileIn(const fs::path& dir, const std::string& name) {
     static const char hex[] = "0123456789ABCDEF";
     std::string file;
     for (unsigned char c : name) {
@@ -302,20 +631,50 @@ fs::path SqliteStoreProvider::fileFor(const std::string& name) const {
             file += hex[c & 0xF];
         }
     }
-    return dir_ / (file + ".db");
+    return dir / (file + ".db");
 }
 
+fs::path SqliteStoreProvider::fileFor(const std::string& name) const { return fileIn(dir_, name); }
+
+bool SqliteStoreProvider::failing() const { return state_->failing.load() > 0; }
+
 std::unique_ptr<Store> SqliteStoreProvider::open(const std::string& name) {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    fs::path path = fileFor(name);
-    Loaded loaded = load(path);
-    if (loaded.outcome == Outcome::Corrupt) {
-        loaded.db.reset();
-        if (setAside(path)) loaded = load(path);
+    const fs::path path = fileFor(name);
+    SqliteStore::flushOthers(path);
+    std::error_code ignored;
+    fs::create_directories(dir_, ignored);
+    Loaded loaded = loadOrReplace(path);
+    bool untouchable = false;
+    if (loaded.outcome != Outcome::Ok) {
+        Loaded readOnly = loadUnwritable(path);
+        if (readOnly.outcome == Outcome::Ok) {
+            readOnly.error = loaded.error;
+            loaded = std::move(readOnly);  // read; written once the file can be
+        } else {
+            untouchable = sizeOf(path) > 0;
+            loaded.db.reset();
+            loaded.values.clear();
+        }
     }
-    if (loaded.outcome != Outcome::Ok) loaded = Loaded{};  // empty, in memory only
-    return std::make_unique<SqliteStore>(std::move(loaded.db), std::move(loaded.values));
+    Values values = loaded.values;
+    auto file = std::make_unique<File>(path, std::move(loaded), untouchable, state_);
+    return std::make_unique<SqliteStore>(path, std::move(values), std::move(file));
+}
+
+std::string SqliteStoreProvider::fileBytes(const std::string& name) const {
+    const fs::path path = fileFor(name);
+    SqliteStore::flushOthers(path);
+    if (!fs::exists(path)) return {};
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const Db db(raw);
+    if (rc != SQLITE_OK) return {};
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(raw, "main", &size, 0);
+    if (!bytes) return {};
+    std::string out(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+    sqlite3_free(bytes);
+    return out;
 }
 
 fs::path defaultDataDir() {

@@ -12,35 +12,66 @@
 // Doubles travel as their bytes, so every value (-0, NaN, infinities) reads
 // back bit for bit. A row that does not decode reads as absent.
 //
-// Writes gather in memory; close() commits them in one transaction (rollback
-// journal, synchronous FULL), so the file holds the old batch or the new one.
-// A file that is not a database of this form is renamed to
-// "<file>.corrupt-<n>" and the store opens empty; an unreadable file is left
-// as it is and the store runs in memory, its close() returning false.
+// Writes gather in memory; close() hands the keys whose values changed since
+// the last close to the store's writer thread (writer.h) and returns at once.
+// A commit is one transaction in write-ahead-log mode with synchronous FULL:
+// one sync, and the file holds the old batch or the new one whenever the
+// process stops. A commit that fails (a folder or file that cannot be
+// written, a full disk, the folder gone, the file locked by another program)
+// keeps the newest values and is tried again at the next close or flush,
+// the folder made anew when it is gone; the first failure and the recovery
+// each report one line, and the provider says it is failing meanwhile.
+//
+// Opening: a file that is not a database of this form (a table kv of other
+// columns, or without its key as the primary key) is renamed to
+// "<file>.corrupt-<n>" and the store opens empty. A file that holds data but
+// cannot be read is left as it is: the store opens empty and never writes
+// it. Within one process, opening a store first waits for the commits that
+// other open stores of the same file have under way.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/services.h"
+#include "platform/store/folder_lock.h"
 
 namespace plat::store {
 
+struct ProviderState;
+
 class SqliteStoreProvider : public plat::StoreProvider {
 public:
-    // The folder is created on the first open when it does not exist.
-    explicit SqliteStoreProvider(std::filesystem::path dir);
+    // Gets each report about failing saves, one line without its newline.
+    using Report = std::function<void(const std::string& line)>;
+
+    // Holds the folder for the provider's life (FolderLock: throws
+    // StoreInUse when another process holds it), creating it when it does
+    // not exist. Without `report` the lines go to stderr.
+    explicit SqliteStoreProvider(std::filesystem::path dir, Report report = {});
+    ~SqliteStoreProvider() override;
 
     // The name picks the file "<name>.db"; characters other than letters,
     // digits, '_' and '-' are written as %XX, so no name leaves the folder.
     std::unique_ptr<plat::Store> open(const std::string& name) override;
+    bool failing() const override;
 
     // The database file that open(name) uses.
     std::filesystem::path fileFor(const std::string& name) const;
+    static std::filesystem::path fileIn(const std::filesystem::path& dir, const std::string& name);
+
+    // The store as one database file holding what its commits so far left
+    // (commits under way in this process are waited for): bytes to put at
+    // the file of a store elsewhere to open the same values. Empty when
+    // there is no such store.
+    std::string fileBytes(const std::string& name) const;
 
 private:
     std::filesystem::path dir_;
+    FolderLock lock_;
+    std::shared_ptr<ProviderState> state_;
 };
 
 // $XDG_DATA_HOME/morninghouse, else ~/.local/share/morninghouse; created when

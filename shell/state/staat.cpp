@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <type_traits>
@@ -169,11 +172,70 @@ bool isSetting(const StaatKey& key) {
     return key.field == FieldPtr(&Main::soundon) || key.field == FieldPtr(&Main::musicon);
 }
 
+// A field equal to a value of its own type, bit for bit (a -0 is not a 0).
+template <typename T>
+bool sameAs(const T& field, const T& value) {
+    if constexpr (std::is_same_v<T, Num>)
+        return std::bit_cast<uint64_t>(field) == std::bit_cast<uint64_t>(value);
+    else if constexpr (std::is_same_v<T, NumArray>)
+        return field.size() == value.size() &&
+               std::equal(field.begin(), field.end(), value.begin(),
+                          [](Num a, Num b) { return sameAs(a, b); });
+    else
+        return field == value;
+}
+
+bool fieldIs(const Main& m, const FieldPtr& field, const plat::Value& value) {
+    return std::visit(
+        [&](auto f) {
+            using T = FieldType<decltype(f)>;
+            const T* v = std::get_if<T>(&value);
+            return v && sameAs(m.*f, *v);
+        },
+        field);
+}
+
+// The store as the game holds it, with the record as saveStaat last set it
+// there: a save point sets only the keys whose fields differ from that copy,
+// so the frame pays a comparison of the values and a copy of what changed,
+// and the store's writer commits it off the frame. A key set any other way
+// drops the copy; the next save sets every key again.
+class RecordStore : public plat::Store {
+public:
+    explicit RecordStore(std::unique_ptr<plat::Store> store) : store_(std::move(store)) {}
+
+    std::optional<plat::Value> get(const std::string& key) const override { return store_->get(key); }
+    void set(const std::string& key, plat::Value value) override {
+        saved_.clear();
+        store_->set(key, std::move(value));
+    }
+    bool close() override { return store_->close(); }
+    bool flush() override { return store_->flush(); }
+
+    void save(const Main& m) {
+        const std::vector<StaatKey>& keys = staatKeys();
+        const bool whole = saved_.size() != keys.size();
+        if (whole) saved_.assign(keys.size(), plat::Value());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!whole && fieldIs(m, keys[i].field, saved_[i])) continue;
+            saved_[i] = fieldValue(m, keys[i].field);
+            store_->set(keys[i].name, saved_[i]);
+        }
+        store_->close();
+    }
+
+private:
+    std::unique_ptr<plat::Store> store_;
+    std::vector<plat::Value> saved_;  // by key, as staatKeys(); empty: not known
+};
+
 // The handle opened by the first use serves every later one, so the load
 // after an erase reads what deleteStaat wrote even when it did not reach the
 // device. Null when the store cannot be opened at all.
 plat::Store* openStore(Main& m) {
-    if (!m.tqstaat) m.tqstaat = m.rt.stores().open(kStoreName);
+    if (!m.tqstaat)
+        if (auto store = m.rt.stores().open(kStoreName))
+            m.tqstaat = std::make_unique<RecordStore>(std::move(store));
     return m.tqstaat.get();
 }
 
@@ -211,6 +273,7 @@ bool accepts(const StaatKey& key, const plat::Value& stored) {
 void Main::saveStaat() {
     plat::Store* store = openStore(*this);
     if (!store) return;
+    if (auto* record = dynamic_cast<RecordStore*>(store)) return record->save(*this);
     for (const StaatKey& key : staatKeys()) store->set(key.name, fieldValue(*this, key.field));
     store->close();
 }

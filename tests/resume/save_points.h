@@ -1,6 +1,6 @@
 // The save points of the walkthrough scripts: every record the game commits
 // while a script plays, caught by a store provider that watches each commit,
-// with the store file as it lies on the disk then. A save point starts a
+// with the store as one file then. A save point starts a
 // fresh game from that file, and the game is played from its launch into
 // the room its `kamer` names.
 #pragma once
@@ -43,7 +43,7 @@ struct SavePoint {
     std::string origin;  // "bedroom.script@12": the 12th commit while that script played
     // Each key of the record, in the order of staatKeys(), as the store holds it.
     std::vector<std::optional<plat::Value>> values;
-    std::string file;  // the bytes of the store file after the commit
+    std::string file;  // the store as one file after the commit
 
     // The value a load gives the key: the stored one, else the default.
     const plat::Value& value(std::size_t key) const {
@@ -79,11 +79,15 @@ private:
         void set(const std::string& key, plat::Value value) override {
             store_->set(key, std::move(value));
         }
+        // Each save point waits for its commit, so that none is merged
+        // into the next.
         bool close() override {
-            const bool committed = store_->close();
+            store_->close();
+            const bool committed = store_->flush();
             if (committed && name_ == kStoreName) owner_.committed(*store_);
             return committed;
         }
+        bool flush() override { return store_->flush(); }
 
     private:
         RecordingStores& owner_;
@@ -95,8 +99,7 @@ private:
         SavePoint point{origin_ + "@" + std::to_string(points_.size() + 1), {}, {}};
         for (const game::StaatKey& key : game::staatKeys())
             point.values.push_back(store.get(key.name));
-        std::ifstream in(files_.fileFor(kStoreName), std::ios::binary);
-        point.file.assign(std::istreambuf_iterator<char>(in), {});
+        point.file = files_.fileBytes(kStoreName);
         points_.push_back(std::move(point));
     }
 
@@ -158,7 +161,7 @@ inline std::vector<SavePoint> distinctSavePoints(const std::vector<ScriptRun>& r
 // Puts the save point's store file into a store folder.
 inline void writeStoreFile(const std::filesystem::path& dir, const SavePoint& point) {
     std::filesystem::create_directories(dir);
-    std::ofstream(plat::store::SqliteStoreProvider(dir).fileFor(kStoreName), std::ios::binary)
+    std::ofstream(plat::store::SqliteStoreProvider::fileIn(dir, kStoreName), std::ios::binary)
         << point.file;
 }
 
@@ -181,7 +184,10 @@ struct ValueText {
     template <class T>
     std::string operator()(const std::vector<T>& v) const {
         std::string out;
-        for (const T& e : v) out += (out.empty() ? "" : ",") + (*this)(e);
+        for (const T& e : v) {
+            if (!out.empty()) out += ',';
+            out += (*this)(e);
+        }
         return "[" + out + "]";
     }
 };

@@ -103,6 +103,14 @@ void Coverage::add(const Coverage& other) {
     configOpenings += other.configOpenings;
 }
 
+long long Coverage::sceneTotal() const {
+    long long total = 0;
+    for (const auto& [code, n] : sceneFrames) total += n;
+    return total;
+}
+
+long long Coverage::frames() const { return startupFrames + titleFrames + sceneTotal(); }
+
 std::string Coverage::summary() const {
     std::string out =
         std::to_string(startupFrames) + " start-up, " + std::to_string(titleFrames) + " title";
@@ -165,7 +173,23 @@ void Driver::launch() {
     options.seed = seed_;
     host_.emplace(library_, options);
     check();
+    if (start_.scene != 0) enterScene();
 }
+
+void Driver::enterScene() {
+    action_ = "entering the scene of the start";
+    if (std::string failure = harness::playFromLaunch(*host_); !failure.empty())
+        throw Failure(frame_, action_, "Play did not get into the game: " + failure);
+    check();
+    game::Main& m = game();
+    if (m.kamer != start_.scene) {
+        m.currentScene().tearDown(m.kamer);
+        m.enterScene(start_.scene);
+    }
+    check();
+}
+
+int Driver::scene() { return phase_ == harness::Phase::Scene ? game().kamer : 0; }
 
 // ---- actions
 
@@ -254,7 +278,7 @@ void Driver::kill() {
 // ---- input and frames
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n && frame_ < limit_; ++i) {
+    for (int i = 0; i < n; ++i) {
         note.frame = frame_;
         host_->frame();
         ++frame_;

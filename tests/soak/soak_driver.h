@@ -25,6 +25,10 @@ struct Start {
     std::string name;   // "fresh" or the save point's origin, "bedroom.script@12"
     std::string file;   // the store file's bytes; empty: a fresh store
     std::string about;  // "a fresh store", "a record saved in kamer 3"
+    // The scene the run is taken into from its launch, through Play and, for
+    // a close-up view, straight into the view as its room's hotspot would;
+    // 0: the run begins at the launch.
+    int scene = 0;
 };
 
 // A broken invariant or an exception of the game.
@@ -45,6 +49,8 @@ struct Coverage {
 
     void add(const Coverage& other);
     std::string summary() const;
+    long long frames() const;       // every frame run
+    long long sceneTotal() const;   // the frames in scenes
 };
 
 class Driver {
@@ -53,9 +59,13 @@ public:
     // seed and the start's name.
     Driver(const plat::Library& library, Start start, uint64_t seed);
 
-    // Plays random input until `frames` frames have run; throws Failure.
+    // Plays random input until `frames` more frames have run; throws
+    // Failure. An input under way at the limit plays to its end, so runs of
+    // n and then m frames play what one run of n + m would.
     void run(long long frames);
     const Coverage& coverage() const { return coverage_; }
+    // The room code of the scene on the screen; 0 on the start-up wait and the title.
+    int scene();
 
 private:
     struct Action {
@@ -80,6 +90,7 @@ private:
     void kill();
 
     void launch();
+    void enterScene();
 
     // Input and frames, each followed by the check.
     void frames(int n);

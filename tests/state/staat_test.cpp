@@ -349,8 +349,30 @@ TEST_F(StaatTest, SaveWritesTheWholeRecordInOrderInOneCommit) {
         EXPECT_EQ(first[i].first, staatKeys()[i].name);
         EXPECT_EQ(first[i].second, changed(staatKeys()[i]));
     }
-    EXPECT_EQ(stores.record.commits[1], first);  // no change, the same record
-    EXPECT_EQ(stores.opened.size(), 1u);         // one handle throughout
+    EXPECT_EQ(stores.record.commits[1], Batch{});  // no change: nothing more to write
+    EXPECT_EQ(stores.opened.size(), 1u);           // one handle throughout
+}
+
+TEST_F(StaatTest, LaterSavesSetOnlyTheKeysWhoseFieldsChanged) {
+    m.loadStaat();
+    m.saveStaat();
+    m.kastarray[0] = 3;
+    m.gelaatx[1] = 0.0;
+    m.kamer = 305;
+    m.saveStaat();
+    EXPECT_EQ(stores.record.commits.back(),
+              (Batch{{"kamer", Value(int32_t{305})},
+                     {"gelaatx", fieldOf(m, key("gelaatx"))},
+                     {"kastarray", fieldOf(m, key("kastarray"))}}));
+    m.gelaatx[1] = -0.0;  // equal to 0, yet another value to keep
+    m.saveStaat();
+    EXPECT_EQ(stores.record.commits.back(), (Batch{{"gelaatx", fieldOf(m, key("gelaatx"))}}));
+    // A key set by the erase: the save after it sets every key again.
+    m.deleteStaat();
+    m.loadStaat();
+    m.saveStaat();
+    EXPECT_EQ(stores.record.commits.back().size(), staatKeys().size());
+    for (const auto& k : staatKeys()) EXPECT_EQ(stores.record.values.at(k.name), fieldOf(m, k));
 }
 
 TEST_F(StaatTest, EraseWritesDefaultsButTheSettingsAndChangesNoField) {

@@ -1,5 +1,5 @@
-#include "platform/store/sqlite_store.h"
-
+// The SQLite store: values, names, what it makes of the files it opens, and
+// a save killed at random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,18 +8,21 @@
 #include <bit>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <thread>
 
-#include "platform/temp_folder.h"
+#include "store/store_fixture.h"
 
 namespace fs = std::filesystem;
 using plat::Null;
 using plat::Value;
 using plat::store::SqliteStoreProvider;
+using storetest::readFile;
+using storetest::runSql;
+using storetest::StoreTest;
+using storetest::writeFile;
 using namespace std::string_literals;
 
 namespace {
@@ -38,25 +41,6 @@ bool identical(const Value& a, const Value& b) {
         return bits(*v) == bits(std::get<std::vector<double>>(b));
     return a == b;
 }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-class StoreTest : public ::testing::Test {
-protected:
-    plat::TempFolder dir;
-    SqliteStoreProvider provider{dir.path()};
-
-    std::unique_ptr<plat::Store> reopen(const std::string& name = "s") {
-        return SqliteStoreProvider(dir.path()).open(name);
-    }
-};
 
 const std::vector<std::pair<std::string, Value>>& everyType() {
     static const std::vector<std::pair<std::string, Value>> cases = {
@@ -163,7 +147,8 @@ std::string validDatabase(const fs::path& dir) {
     auto s = p.open("s");
     for (int i = 0; i < 200; ++i) s->set("key" + std::to_string(i), std::vector<int32_t>(100, i));
     EXPECT_TRUE(s->close());
-    return readFile(p.fileFor("s"));
+    EXPECT_TRUE(s->flush());
+    return p.fileBytes("s");
 }
 
 TEST_F(StoreTest, DamagedFilesAreKeptAsideAndOpenEmpty) {
@@ -186,7 +171,7 @@ TEST_F(StoreTest, DamagedFilesAreKeptAsideAndOpenEmpty) {
         fs::path aside = file;
         aside += ".corrupt-" + std::to_string(++n);  // earlier ones are never overwritten
         ASSERT_TRUE(fs::exists(aside));
-        EXPECT_EQ(readFile(aside), bytes);
+        EXPECT_TRUE(readFile(aside) == bytes) << "the file kept aside is not as it was";
 
         store->set("fresh", true);
         EXPECT_TRUE(store->close());
@@ -208,7 +193,124 @@ TEST_F(StoreTest, ForeignDatabaseIsKeptAside) {
     EXPECT_FALSE(provider.open("s")->get("key1"));
     fs::path aside = file;
     aside += ".corrupt-1";
-    EXPECT_EQ(readFile(aside), foreign);
+    EXPECT_TRUE(readFile(aside) == foreign) << "the file kept aside is not as it was";
+}
+
+// Tables another program made: only the game's own shape is read; any other
+// is kept aside whole. Without the key as its primary key a table would take
+// a new row for each key at every save while a load kept the oldest.
+TEST_F(StoreTest, ATableOfAnotherShapeIsKeptAsideAndAFreshOneMade) {
+    const std::vector<std::pair<const char*, const char*>> shapes = {
+        {"no primary key",
+         "CREATE TABLE kv(key TEXT, type INTEGER, value);"
+         "INSERT INTO kv VALUES('kamer', 2, 3), ('kamer', 2, 1)"},
+        {"a unique key but no primary key",
+         "CREATE TABLE kv(key TEXT UNIQUE, type INTEGER, value);"
+         "INSERT INTO kv VALUES('kamer', 2, 3)"},
+        {"the primary key on the type",
+         "CREATE TABLE kv(key TEXT, type INTEGER PRIMARY KEY, value);"
+         "INSERT INTO kv VALUES('kamer', 2, 3)"},
+        {"a key of two columns",
+         "CREATE TABLE kv(key TEXT, type INTEGER, value, PRIMARY KEY(key, type));"
+         "INSERT INTO kv VALUES('kamer', 2, 3)"},
+        {"an integer key",
+         "CREATE TABLE kv(key INTEGER PRIMARY KEY, type INTEGER, value);"
+         "INSERT INTO kv VALUES(1, 2, 3)"},
+        {"a fourth column",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value, at TEXT);"
+         "INSERT INTO kv VALUES('kamer', 2, 3, 'now')"},
+        {"a column missing",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('kamer', 3)"},
+        {"a view",
+         "CREATE TABLE t(key TEXT PRIMARY KEY, type INTEGER, value);"
+         "INSERT INTO t VALUES('kamer', 2, 3);"
+         "CREATE VIEW kv AS SELECT key, type, value FROM t"},
+    };
+    const fs::path file = provider.fileFor("s");
+    int n = 0;
+    for (const auto& [what, sql] : shapes) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(runSql(file, sql), "");
+        const std::string before = readFile(file);
+        auto store = provider.open("s");
+        EXPECT_FALSE(store->get("kamer"));
+        fs::path aside = file;
+        aside += ".corrupt-" + std::to_string(++n);
+        EXPECT_TRUE(readFile(aside) == before) << "the file kept aside is not as it was";
+
+        // Two saves of the key, then a fresh start: the newer value.
+        store->set("kamer", int32_t{2});
+        store->close();
+        store->set("kamer", int32_t{4});
+        store->close();
+        EXPECT_TRUE(store->flush());
+        store.reset();
+        EXPECT_EQ(reopen()->get("kamer"), Value(int32_t{4}));
+        fs::remove(file);
+    }
+}
+
+TEST_F(StoreTest, TheGamesOwnShapeWrittenByAnotherProgramIsRead) {
+    // With a rowid, other spellings of the types, and the rows as ints.
+    const fs::path file = provider.fileFor("s");
+    ASSERT_EQ(runSql(file,
+                     "CREATE TABLE \"KV\"(Key text NOT NULL PRIMARY KEY, TYPE integer, Value);"
+                     "INSERT INTO kv VALUES('kamer', 2, 305), ('brilfound', 1, 1)"),
+              "");
+    auto store = provider.open("s");
+    EXPECT_EQ(store->get("kamer"), Value(int32_t{305}));
+    EXPECT_EQ(store->get("brilfound"), Value(true));
+    store->set("kamer", int32_t{3});
+    store->close();
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(reopen()->get("kamer"), Value(int32_t{3}));
+    EXPECT_FALSE(fs::exists(fs::path(file.string() + ".corrupt-1")));
+}
+
+// A commit writes only the keys whose values changed: a row that another
+// program changed meanwhile stays as it left it.
+TEST_F(StoreTest, ACommitWritesOnlyTheKeysThatChanged) {
+    auto store = provider.open("s");
+    for (const char* key : {"kamer", "kous1found", "tapijt1array"}) store->set(key, int32_t{1});
+    store->close();
+    ASSERT_TRUE(store->flush());
+    ASSERT_EQ(runSql(provider.fileFor("s"),
+                     "UPDATE kv SET value = 7 WHERE key IN ('kous1found', 'tapijt1array')"),
+              "");
+
+    store->set("kamer", int32_t{2});
+    store->set("kous1found", int32_t{1});     // as the store holds it: no change
+    store->set("tapijt1array", int32_t{1});
+    store->set("tapijt1array", int32_t{9});   // changed and back again before the close
+    store->set("tapijt1array", int32_t{1});
+    store->close();
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    auto again = reopen();
+    EXPECT_EQ(again->get("kamer"), Value(int32_t{2}));
+    EXPECT_EQ(again->get("kous1found"), Value(int32_t{7}));
+    EXPECT_EQ(again->get("tapijt1array"), Value(int32_t{1}));  // it changed since the last close
+}
+
+// A -0 over a 0 and a NaN over a NaN of other bits are changes too.
+TEST_F(StoreTest, AValueOfOtherBitsIsAChange) {
+    const double otherNan = std::bit_cast<double>(std::bit_cast<uint64_t>(std::nan("")) | 1);
+    const std::vector<std::pair<Value, Value>> cases = {
+        {0.0, -0.0},
+        {std::nan(""), otherNan},
+        {std::vector<double>{0.0}, std::vector<double>{-0.0}},
+        {int32_t{1}, true},
+        {std::vector<int32_t>{}, std::vector<double>{}},
+    };
+    auto store = provider.open("s");
+    for (const auto& [before, after] : cases) {
+        store->set("k", before);
+        store->close();
+        store->set("k", after);
+        store->close();
+        ASSERT_TRUE(store->flush());
+        EXPECT_TRUE(identical(*reopen()->get("k"), after));
+    }
 }
 
 TEST_F(StoreTest, EmptyFileIsAnEmptyStore) {
@@ -219,44 +321,6 @@ TEST_F(StoreTest, EmptyFileIsAnEmptyStore) {
     EXPECT_EQ(*reopen()->get("k"), Value(int32_t{5}));
     for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos);
-}
-
-TEST_F(StoreTest, UnreadableFileIsLeftAsItIs) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    const fs::path file = provider.fileFor("s");
-    {
-        auto s = provider.open("s");
-        s->set("k", int32_t{1});
-        ASSERT_TRUE(s->close());
-    }
-    const std::string before = readFile(file);
-    fs::permissions(file, fs::perms::none);
-    auto store = provider.open("s");
-    EXPECT_FALSE(store->get("k"));
-    store->set("k", int32_t{2});
-    EXPECT_FALSE(store->close());
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(readFile(file), before);
-    EXPECT_EQ(*reopen()->get("k"), Value(int32_t{1}));
-}
-
-TEST_F(StoreTest, CloseReportsAFailedCommit) {
-    // The folder is a plain file: nothing can be created in it.
-    writeFile(dir.path() / "blocked", "");
-    auto blocked = SqliteStoreProvider(dir.path() / "blocked").open("s");
-    blocked->set("k", true);
-    EXPECT_EQ(*blocked->get("k"), Value(true));  // play goes on in memory
-    EXPECT_FALSE(blocked->close());
-
-    // The folder vanishes under an open store: the journal cannot be made.
-    const fs::path sub = dir.path() / "sub";
-    auto store = SqliteStoreProvider(sub).open("s");
-    store->set("k", int32_t{1});
-    ASSERT_TRUE(store->close());
-    fs::remove_all(sub);
-    store->set("k", int32_t{2});
-    EXPECT_FALSE(store->close());
-    EXPECT_EQ(*store->get("k"), Value(int32_t{2}));
 }
 
 TEST_F(StoreTest, HostileNamesStayInTheFolder) {
@@ -283,11 +347,11 @@ TEST_F(StoreTest, HostileNamesStayInTheFolder) {
     }
     for (const auto& name : names)
         EXPECT_EQ(*SqliteStoreProvider(inner).open(name)->get("name"), Value(name)) << name;
-    // Nothing but the store files, all directly in the folder.
+    // Nothing but the store files and the folders' locks, all directly in the folder.
     for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
         if (entry.is_directory()) {
             EXPECT_EQ(entry.path(), inner);
-        } else {
+        } else if (entry.path().filename() != plat::store::FolderLock::kFileName) {
             EXPECT_EQ(entry.path().parent_path(), inner);
             EXPECT_TRUE(entry.path().string().ends_with(".db")) << entry.path();
         }
@@ -327,22 +391,28 @@ TEST_F(StoreTest, DefaultDataDirFollowsXdgElseHome) {
 
 // ---- a save killed at random moments
 
+// A record of 120 keys, saved generation after generation; key k changes
+// every (k % 4 + 1)th generation, so most commits write some keys only.
 constexpr int kRecordKeys = 120;
 
+int period(int key) { return key % 4 + 1; }
+
+// Key k as the record holds it at `generation`.
 Value recordValue(int32_t generation, int key) {
+    const int32_t changed = generation - generation % period(key);
     switch (key % 3) {
         case 0:
-            return std::vector<int32_t>(300, generation);
+            return std::vector<int32_t>(300, changed);
         case 1:
-            return std::string(500, 'a' + key % 26) + std::to_string(generation);
+            return std::string(500, 'a' + key % 26) + std::to_string(changed);
         default:
-            return std::vector<double>(100, generation + 0.1);
+            return std::vector<double>(100, changed + 0.1);
     }
 }
 
 // The generation a whole record holds; 0 for an empty store; -1 when mixed or partial.
 int32_t recordGeneration(plat::Store& store) {
-    auto first = store.get("k0");
+    auto first = store.get("k0");  // changes every generation
     if (!first) {
         for (int k = 0; k < kRecordKeys; ++k)
             if (store.get("k" + std::to_string(k))) return -1;
@@ -356,12 +426,17 @@ int32_t recordGeneration(plat::Store& store) {
     return generation;
 }
 
+// Saves on and on: the whole record first, then the keys each generation
+// changes. Saves come faster than commits, so the writer is nearly always
+// committing; now and then a flush commits on this thread.
 [[noreturn]] void saveForever(const fs::path& dir, int32_t generation) {
     auto store = SqliteStoreProvider(dir).open("rec");
-    for (;; ++generation) {
+    for (bool whole = true;; ++generation, whole = false) {
         for (int k = 0; k < kRecordKeys; ++k)
-            store->set("k" + std::to_string(k), recordValue(generation, k));
+            if (whole || generation % period(k) == 0)
+                store->set("k" + std::to_string(k), recordValue(generation, k));
         store->close();
+        if (generation % 5 == 0) store->flush();
     }
 }
 

@@ -1,0 +1,84 @@
+#include "platform/store/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace plat::store {
+
+namespace {
+
+// The lock files this process holds, by device and inode. A POSIX lock
+// belongs to the process and goes with the first close of any descriptor
+// of its file, so every descriptor stays open until the last FolderLock of
+// the file goes.
+struct Held {
+    std::vector<int> fds;
+    int count = 0;
+};
+using FileKey = std::pair<unsigned long long, unsigned long long>;
+
+std::mutex registryMutex;
+std::map<FileKey, Held>& registry() {
+    static std::map<FileKey, Held> held;
+    return held;
+}
+
+}  // namespace
+
+StoreInUse::StoreInUse(const fs::path& dir)
+    : std::runtime_error("the saved game in " + dir.string() +
+                         " is in use by another copy of the game"),
+      dir_(dir) {}
+
+FolderLock::FolderLock(const fs::path& dir) {
+    std::error_code ignored;
+    fs::create_directories(dir, ignored);
+    const int fd = ::open((dir / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    const FileKey key{st.st_dev, st.st_ino};
+    std::lock_guard lock(registryMutex);
+    auto it = registry().find(key);
+    if (it == registry().end()) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_SETLK, &whole) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EACCES || error == EAGAIN) throw StoreInUse(dir);
+            return;  // a file system without locks
+        }
+        it = registry().emplace(key, Held{}).first;
+    }
+    it->second.fds.push_back(fd);
+    ++it->second.count;
+    held_ = true;
+    dev_ = key.first;
+    ino_ = key.second;
+}
+
+FolderLock::~FolderLock() {
+    if (!held_) return;
+    std::lock_guard lock(registryMutex);
+    auto it = registry().find({dev_, ino_});
+    if (it == registry().end() || --it->second.count > 0) return;
+    for (int fd : it->second.fds) ::close(fd);
+    registry().erase(it);
+}
+
+}  // namespace plat::store

@@ -1,0 +1,184 @@
+// Saves that cannot reach the device: reported once, kept, tried again at
+// each save, and reported once more when they work again; a file that could
+// not be read is never written.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "store/store_fixture.h"
+
+namespace fs = std::filesystem;
+using plat::Value;
+using plat::store::SqliteStoreProvider;
+using namespace storetest;
+
+namespace {
+
+// A save point: the record's room code changed and closed; close's answer.
+bool save(plat::Store& store, int32_t kamer) {
+    store.set("kamer", kamer);
+    return store.close();
+}
+
+std::string text(const std::optional<Value>& v) {
+    if (!v) return "nothing";
+    const auto* i = std::get_if<int32_t>(&*v);
+    return i ? "kamer " + std::to_string(*i) : "another value";
+}
+
+struct ModeCase {
+    const char* name;
+    bool savedBefore;        // a game was saved there earlier
+    fs::perms folder, file;  // while the saves fail
+    bool loadsSaved;         // the game goes on from that save
+    bool recovers;           // saves work again once the modes are back
+};
+
+TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
+    using fs::perms;
+    const ModeCase cases[] = {
+        {"a read-only folder holding a saved game", true, perms(0555), perms(0644), true, true},
+        {"a read-only folder at the first start", false, perms(0555), perms::none, false, true},
+        {"a read-only file", true, perms(0755), perms(0444), true, true},
+        {"an unreadable file, left as it is", true, perms(0755), perms::none, false, false},
+    };
+    for (const ModeCase& c : cases) {
+        plat::TempFolder dir;
+        const std::string failure = whereModesBind(dir.path(), [&]() -> std::string {
+            const fs::path saves = dir.path() / "saves";
+            const fs::path file = SqliteStoreProvider::fileIn(saves, "s");
+            fs::create_directories(saves);
+            if (c.savedBefore) {
+                SqliteStoreProvider earlier(saves);
+                auto store = earlier.open("s");
+                save(*store, 3);
+                if (!store->flush()) return "the earlier save failed";
+            }
+            const std::string before = readFile(file);
+            if (c.savedBefore) fs::permissions(file, c.file);
+            fs::permissions(saves, c.folder);
+            auto restore = [&] {
+                fs::permissions(saves, perms(0755));
+                if (c.savedBefore) fs::permissions(file, perms(0644));
+            };
+
+            Lines lines;
+            SqliteStoreProvider provider(saves, lines.sink());
+            auto store = provider.open("s");
+            std::optional<Value> loaded;
+            if (c.loadsSaved) loaded = Value(int32_t{3});
+            if (store->get("kamer") != loaded) return "the game starts from " + text(store->get("kamer"));
+
+            save(*store, 4);
+            if (store->flush()) return "a save reached a file that cannot be written";
+            if (!provider.failing()) return "the provider does not say the saves fail";
+            if (auto e = lines.expect(1, "cannot save the game to " + file.string()); !e.empty())
+                return e;
+            if (save(*store, 5)) return "a close while the saves fail says they work";
+            store->flush();
+            if (auto e = lines.expect(1, ""); !e.empty()) return "after the second save: " + e;
+
+            restore();
+            store->close();  // the next save point, with nothing new
+            const bool saved = store->flush();
+            if (saved != c.recovers)
+                return saved ? "the file was written" : "the saves did not work again";
+            if (provider.failing() == c.recovers) return "the provider's failing() is wrong";
+            if (auto e = lines.expect(c.recovers ? 2 : 1, c.recovers ? "works again" : "");
+                !e.empty())
+                return "after the modes are back: " + e;
+            if (!c.recovers && readFile(file) != before) return "the unreadable file was changed";
+            store.reset();
+            const auto now = SqliteStoreProvider(saves).open("s")->get("kamer");
+            const int32_t expected = c.recovers ? 5 : 3;
+            if (now != std::optional<Value>(expected))
+                return "a new start finds " + text(now) + ", not kamer " + std::to_string(expected);
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+    }
+}
+
+TEST(FailingSaves, AFolderThatCannotBeMadeIsReportedAndTriedAgainAtEachSave) {
+    plat::TempFolder dir;
+    const fs::path blocker = dir.path() / "blocked";
+    writeFile(blocker, "");  // a plain file where the store's folder would go
+    const fs::path saves = blocker / "saves";
+    Lines lines;
+    SqliteStoreProvider provider(saves, lines.sink());
+    auto store = provider.open("s");
+    store->set("kous1found", true);
+    save(*store, 2);
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(provider.failing());
+    EXPECT_FALSE(save(*store, 3));
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(*store->get("kamer"), Value(int32_t{3}));  // play goes on in memory
+    EXPECT_EQ(lines.expect(1, "cannot save the game"), "");
+
+    fs::remove(blocker);
+    save(*store, 4);
+    EXPECT_TRUE(store->flush());
+    EXPECT_FALSE(provider.failing());
+    EXPECT_EQ(lines.expect(2, "works again"), "");
+    store.reset();
+    auto again = SqliteStoreProvider(saves).open("s");
+    EXPECT_EQ(again->get("kamer"), Value(int32_t{4}));
+    EXPECT_EQ(again->get("kous1found"), Value(true));  // the whole record, not only the last change
+}
+
+TEST(FailingSaves, AFolderRemovedOrMovedWhilePlayingIsMadeAnewWithTheWholeRecord) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "removed");
+        plat::TempFolder dir;
+        const fs::path saves = dir.path() / "saves", elsewhere = dir.path() / "elsewhere";
+        Lines lines;
+        SqliteStoreProvider provider(saves, lines.sink());
+        auto store = provider.open("s");
+        store->set("kous1found", true);
+        save(*store, 2);
+        ASSERT_TRUE(store->flush());
+        if (moved)
+            fs::rename(saves, elsewhere);
+        else
+            fs::remove_all(saves);
+
+        save(*store, 3);
+        EXPECT_TRUE(store->flush());
+        EXPECT_FALSE(provider.failing());
+        EXPECT_EQ(lines.expect(1, "written there anew"), "");
+        store.reset();
+        auto again = SqliteStoreProvider(saves).open("s");
+        EXPECT_EQ(again->get("kamer"), Value(int32_t{3}));
+        EXPECT_EQ(again->get("kous1found"), Value(true));
+        if (moved) {  // the moved folder keeps the game as it was
+            EXPECT_EQ(SqliteStoreProvider(elsewhere).open("s")->get("kamer"), Value(int32_t{2}));
+        }
+    }
+}
+
+TEST(FailingSaves, AFileLockedByAnotherProgramIsWrittenOnceItIsFree) {
+    plat::TempFolder dir;
+    Lines lines;
+    SqliteStoreProvider provider(dir.path(), lines.sink());
+    auto store = provider.open("s");
+    save(*store, 2);
+    ASSERT_TRUE(store->flush());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(provider.fileFor("s").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    save(*store, 3);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(lines.expect(1, "locked"), "");
+
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store->close();
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(lines.expect(2, "works again"), "");
+    store.reset();
+    EXPECT_EQ(SqliteStoreProvider(dir.path()).open("s")->get("kamer"), Value(int32_t{3}));
+}
+
+}  // namespace
