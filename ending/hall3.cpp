@@ -1,6 +1,7 @@
 #include "ending/hall3.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "assets/symbols.h"
@@ -83,7 +84,8 @@ int nextPaintingToHint(const Main& m) {
 ThirdHall::ThirdHall(Main& main)
     : RoomUnit(main, roomDef(),
                {.setUp = [this] { setUp(); }, .afterCamera = [this] { carpet_.step(); }}),
-      stops_(main, {.stops = {{kLivingStop, {kEnd}}, {kCarpetStop, {0}}, {kFrontDoorStop, {-kEnd}}}}),
+      stops_(main,
+             {.stops = {{kLivingStop, {kEnd}}, {kCarpetStop, {0}}, {kFrontDoorStop, {-kEnd}}}}),
       carpet_(main, {.grids = {{.container = "hall",
                                 .tile = "tap",
                                 .count = kTiles,
@@ -117,9 +119,10 @@ HintTable ThirdHall::hints(int) {
                                        .keepsButton()
                                        .then([this] { showPaintingHint(); })};
     for (const Painting& p : paintings())
-        rules.push_back(HintRule(hintPath(p.number + 4)).when([solved = p.solved](const Main& main) {
-            return !(main.*solved);
-        }));
+        rules.push_back(
+            HintRule(hintPath(p.number + 4)).when([solved = p.solved](const Main& main) {
+                return !(main.*solved);
+            }));
     rules.push_back(HintRule(hintPath(kLastHint)));
     return HintTable(std::move(rules));
 }
@@ -161,7 +164,9 @@ void ThirdHall::setUp() {
 std::vector<Hotspot> ThirdHall::hotspots() {
     std::vector<Hotspot> list = {
         {.path = hallPath("button_achter"), .kind = HotspotKind::Strip, .stop = kCarpetStop},
-        {.path = "deurliving", .stop = kLivingStop, .press = onPress([this] { toLiving_.press(); })},
+        {.path = "deurliving",
+         .stop = kLivingStop,
+         .press = onPress([this] { toLiving_.press(); })},
         {.path = "deuroutside",
          .stop = kFrontDoorStop,
          .press = onPress([this] { frontDoor_.press(); })},
@@ -194,9 +199,9 @@ void ThirdHall::endTest() {
         const Painting& p = paintings()[static_cast<std::size_t>(a.painting - 1)];
         if (!(m.*p.revealed) || m.*p.solved || m.tapijt3array != a.tiles) continue;
         playSound(m, m.snd_success);
-        const bool last = std::all_of(paintings().begin(), paintings().end(), [&](const Painting& o) {
-            return o.number == p.number || m.*o.solved;
-        });
+        const bool last =
+            std::all_of(paintings().begin(), paintings().end(),
+                        [&](const Painting& o) { return o.number == p.number || m.*o.solved; });
         if (!last) {
             // The hall goes at once; its view solves the painting and saves.
             room_.takeDown();
@@ -205,7 +210,7 @@ void ThirdHall::endTest() {
             return;
         }
         m.*p.solved = true;
-        clip().needClip(hallPath(p.clip())).gotoAndStop(2);
+        clip().needClip(hallPath(p.clip())).gotoAndStop(kPaintingSolvedFrame);
         m.saveStaat();
         break;
     }
@@ -216,7 +221,8 @@ void ThirdHall::endTest() {
 }
 
 void ThirdHall::hideHitAreas() {
-    for (int n = 1; n <= kTiles; ++n) clip().need(hallPath("t" + std::to_string(n))).setVisible(false);
+    for (int n = 1; n <= kTiles; ++n)
+        clip().need(hallPath("t" + std::to_string(n))).setVisible(false);
 }
 
 void ThirdHall::drawFrontDoor() {

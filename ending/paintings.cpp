@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 const char* const kCover = "paintingreveal";
-constexpr int kSolvedFrame = 2;
 constexpr double kCoverFadeStep = 0.01;
 
 std::string hintOf(int n) { return "hint" + std::to_string(n); }
@@ -45,8 +44,8 @@ const std::array<Painting, 4>& paintings() {
 
 const Painting* paintingOfView(int code) {
     const auto& table = paintings();
-    const auto it =
-        std::find_if(table.begin(), table.end(), [code](const Painting& p) { return p.code == code; });
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [code](const Painting& p) { return p.code == code; });
     return it == table.end() ? nullptr : &*it;
 }
 
@@ -54,7 +53,7 @@ void drawPaintings(const Main& m, plat::DisplayObject& wall) {
     for (const Painting& p : paintings())
         if (m.*p.revealed) wall.need(p.clip() + "." + kCover).setAlpha(0);
     for (const Painting& p : paintings())
-        if (m.*p.solved) wall.needClip(p.clip()).gotoAndStop(kSolvedFrame);
+        if (m.*p.solved) wall.needClip(p.clip()).gotoAndStop(kPaintingSolvedFrame);
 }
 
 PaintingViews::PaintingViews(Main& main)
@@ -123,7 +122,7 @@ void PaintingViews::step() {
         if (--left == 0 && cover) cover->setAlpha(0);
     }
     if (Int& left = m.*p.solveTeller; left > 0) {
-        if (--left == 0) wall.needClip(p.clip()).gotoAndStop(kSolvedFrame);
+        if (--left == 0) wall.needClip(p.clip()).gotoAndStop(kPaintingSolvedFrame);
     }
 }
 

@@ -30,6 +30,8 @@ struct Painting {
 };
 
 const std::array<Painting, 4>& paintings();
+// A painting's frame once it is solved (frame 1: unsolved).
+inline constexpr int kPaintingSolvedFrame = 2;
 // The painting of a view code; nullptr for any other code.
 const Painting* paintingOfView(int code);
 

@@ -16,8 +16,9 @@ using namespace hall3test;
 IntArray pictured(const plat::DisplayObject& picture) {
     IntArray codes;
     for (int n = 1; n <= 16; ++n)
-        codes.push_back(game::codeOfAngle(game::toInt(picture.need("r" + std::to_string(n)).rotation()))
-                            .value_or(-1));
+        codes.push_back(
+            game::codeOfAngle(game::toInt(picture.need("r" + std::to_string(n)).rotation()))
+                .value_or(-1));
     return codes;
 }
 

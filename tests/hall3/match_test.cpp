@@ -28,10 +28,13 @@ struct MatchCase {
 
 const MatchCase kMatches[] = {
     {"only painting 4 revealed, its arrangement", {4}, {}, arrangementOf(4), Outcome::SolveView, 4},
-    {"painting 4 turned by a half turn", {4}, {}, halfTurned(arrangementOf(4)), Outcome::Nothing, 0},
+    {"painting 4 turned by a half turn", {4}, {}, halfTurned(arrangementOf(4)), Outcome::Nothing,
+     0},
     {"painting 1 in its first arrangement", {1}, {}, arrangementOf(1), Outcome::SolveView, 1},
-    {"painting 1 turned by a half turn", {1}, {}, halfTurned(arrangementOf(1)), Outcome::SolveView, 1},
-    {"painting 2 turned by a half turn", {1, 2}, {}, halfTurned(arrangementOf(2)), Outcome::SolveView, 2},
+    {"painting 1 turned by a half turn", {1}, {}, halfTurned(arrangementOf(1)), Outcome::SolveView,
+     1},
+    {"painting 2 turned by a half turn", {1, 2}, {}, halfTurned(arrangementOf(2)),
+     Outcome::SolveView, 2},
     {"painting 3 in its first arrangement", {3}, {}, arrangementOf(3), Outcome::SolveView, 3},
     {"painting 1's arrangement while only painting 2 is revealed", {2}, {}, arrangementOf(1),
      Outcome::Nothing, 0},
@@ -45,7 +48,8 @@ const MatchCase kMatches[] = {
      halfTurned(arrangementOf(3)), Outcome::InPlace, 3},
     {"painting 1 the last", {1, 2, 3, 4}, {2, 3, 4}, halfTurned(arrangementOf(1)), Outcome::InPlace,
      1},
-    {"the last painting still covered", {1, 2, 4}, {1, 2, 4}, arrangementOf(3), Outcome::Nothing, 0},
+    {"the last painting still covered", {1, 2, 4}, {1, 2, 4}, arrangementOf(3), Outcome::Nothing,
+     0},
 };
 
 class Match : public ::testing::TestWithParam<MatchCase> {};
