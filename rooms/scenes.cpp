@@ -11,8 +11,11 @@
 #include "rooms/bedroom_hall1_bathroom/mirror.h"
 #include "rooms/bedroom_hall1_bathroom/mirror_detail.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
+#include "rooms/hall2_living/basket.h"
+#include "rooms/hall2_living/chest_of_drawers.h"
 #include "rooms/hall2_living/hall2.h"
 #include "rooms/hall2_living/living.h"
+#include "rooms/hall2_living/tv.h"
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
@@ -38,6 +41,9 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<CupDials>(m));
     m.registerScene(std::make_unique<CarpetHall>(m, secondHall()));
     m.registerScene(std::make_unique<Living>(m));
+    m.registerScene(std::make_unique<Basket>(m));
+    m.registerScene(std::make_unique<ChestOfDrawers>(m));
+    m.registerScene(std::make_unique<Tv>(m));
     m.registerScene(std::make_unique<ThirdHall>(m));
     m.registerScene(std::make_unique<PaintingViews>(m));
 }

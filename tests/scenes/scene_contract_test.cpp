@@ -140,6 +140,45 @@ std::vector<Row> moreStates() {
                  m.mandsolved = m.ladekastsolved = m.remotefound = m.tvdone = true;
                  m.balldropped = m.balfound = m.catverdwijn = true;
              }},
+        {.code = 701,
+         .state = "solved_the_basket_on_its_way",
+         .record =
+             [](Main& m) {
+                 m.manddigit1 = m.manddigit3 = 8;
+                 m.manddigit2 = 6;
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("button_digit3");
+                 h.frames(4);
+             }},
+        {.code = 702,
+         .state = "the_drawer_open",
+         .record = [](Main& m) { m.mandsolved = m.ladekastsolved = true; }},
+        {.code = 703,
+         .state = "the_drawer_open_and_the_paintings_reached",
+         .record = [](Main& m) { m.mandsolved = m.ladekastsolved = m.paintingsreached = true; }},
+        {.code = 704,
+         .state = "on_at_314_a_tile_turning",
+         .record =
+             [](Main& m) {
+                 m.tvaan = true;
+                 m.tvsekwentie = "314";
+             },
+         .underWay =
+             [](House& h) {
+                 h.tap("tv.p1");
+                 h.frames(2);
+             }},
+        {.code = 704,
+         .state = "the_ball_dropping",
+         .record =
+             [](Main& m) {
+                 m.tvaan = m.tvdone = m.balldropped = true;
+                 m.tvsekwentie = "314";
+             },
+         .underWay = [](House& h) { h.frames(30); },
+         .entry = Main::Entry::BallDrop},
         {.code = 8,
          .state = "a_tile_turning",
          .underWay =

@@ -145,7 +145,10 @@ TEST(Writer, WhatAFailureLeftIsTriedAtAFlushOrAnEmptyHandOver) {
     Writer writer([&](const Changes& c) { return fake(c); });
     fake.failNext(2);
     writer.hand(one("kamer", 2));
-    fake.awaitBatches(1);           // the writer's own try fails
+    // The writer's own try has failed and finished.
+    for (int i = 0; i < 5000 && !writer.failing(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(writer.failing());
     EXPECT_FALSE(writer.flush());   // the flush's own try fails too
     writer.hand({});                // a save point with nothing new
     EXPECT_TRUE(writer.flush());

@@ -1,0 +1,62 @@
+// The living room's close-up views on the headless backend with the game's
+// art, beside a stand-in living room that records how it is rebuilt.
+// Presses go through the runtime's hit-testing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/headless_game.h"
+#include "common/stand_in.h"
+#include "soak/invariants.h"
+#include "rooms/hall2_living/basket.h"
+#include "rooms/hall2_living/chest_of_drawers.h"
+#include "rooms/hall2_living/tv.h"
+
+namespace livingviews {
+
+using testgame::Screen;
+
+class Game : public testgame::Game {
+public:
+    explicit Game(Screen screen = {}) : testgame::Game(screen) {
+        m->intitelscherm = m->intitelschermvoorsound = false;  // under way in the game
+        m->registerScene(std::make_unique<game::Basket>(*m));
+        m->registerScene(std::make_unique<game::ChestOfDrawers>(*m));
+        m->registerScene(std::make_unique<game::Tv>(*m));
+        auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{7});
+        living = room.get();
+        m->registerScene(std::move(room));
+    }
+
+    // The view of `code` opened from the living room and faded in.
+    void open(int code) {
+        m->enterScene(7);
+        living->openView(code);
+        fadeIn();
+    }
+    // The living room was rebuilt once, from view `code`, with `kamer` 7 saved.
+    testing::AssertionResult returnedOnceFrom(int code) {
+        if (living->returns.size() != 1)
+            return testing::AssertionFailure()
+                   << living->returns.size() << " returns to the living room";
+        if (living->returns[0].view != code || living->returns[0].kamerFound != 7)
+            return testing::AssertionFailure()
+                   << "returned from " << living->returns[0].view << " with kamer "
+                   << living->returns[0].kamerFound;
+        if (stored("kamer") != plat::Value(game::Int{7}))
+            return testing::AssertionFailure() << "kamer 7 not saved";
+        return testing::AssertionSuccess();
+    }
+    void tapHint() { tap(*m->spr_buttonhint); }
+    // The config screen opened by its overlay button and faded in.
+    void openConfig() {
+        tap(*m->spr_buttonconfig);
+        until([this] { return !m->fadeisthereconfig; }, 20);
+    }
+
+    testgame::StandIn* living = nullptr;
+};
+
+}  // namespace livingviews
