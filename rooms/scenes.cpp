@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ending/end_scene.h"
+#include "ending/hall3.h"
+#include "ending/paintings.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 #include "rooms/bedroom_hall1_bathroom/bedroom.h"
@@ -43,6 +45,8 @@ void registerScenes(Main& m) {
     m.registerScene(std::make_unique<Basket>(m));
     m.registerScene(std::make_unique<ChestOfDrawers>(m));
     m.registerScene(std::make_unique<Tv>(m));
+    m.registerScene(std::make_unique<ThirdHall>(m));
+    m.registerScene(std::make_unique<PaintingViews>(m));
     m.registerScene(std::make_unique<EndScene>(m));
 }
 

@@ -179,7 +179,9 @@ TEST(PaintingSecret, TheCodeFadesTheBathroomOutIntoTheRevealAndSaves) {
     EXPECT_EQ(h.stored("kamer"), plat::Value(802));
     EXPECT_EQ(h.stored("spiegelsekwentie"), plat::Value(kCode));
     ASSERT_TRUE(h.game().sceneScherm);
-    EXPECT_NE(h.scene().symbolName(), "badkamer");
+    EXPECT_EQ(h.scene().symbolName(), "hall3detail");
+    EXPECT_TRUE(h.game().painting2revealed);
+    EXPECT_EQ(h.stored("painting2revealed"), plat::Value(true));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/headless_game.h"
 #include "common/stand_in.h"
+#include "ending/paintings.h"
 #include "rooms/stairhall_kitchen/cup_dials.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
@@ -23,6 +24,7 @@ public:
         m->registerScene(std::make_unique<game::KitchenFrame>(*m));
         m->registerScene(std::make_unique<game::KitchenPiles>(*m));
         m->registerScene(std::make_unique<game::CupDials>(*m));
+        m->registerScene(std::make_unique<game::PaintingViews>(*m));
         auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{5});
         kitchen = room.get();
         m->registerScene(std::move(room));

@@ -319,10 +319,10 @@ TEST(KitchenPiles, TheThirdPaintingsStackRevealsItsPainting) {
             EXPECT_EQ(g.m->kamer, 803);
             EXPECT_EQ(g.stored("kamer"), plat::Value(game::Int{803}));
             EXPECT_EQ(g.stored("komb"), plat::Value(stack));
-            // Until the third hall is built the stand-in screen takes its place,
-            // at once, with the kitchen's song playing on.
-            EXPECT_EQ(g.m->sceneScherm->symbolName(), "placeholderscene");
-            EXPECT_FALSE(g.m->fadeisthere);
+            // The painting's reveal at once, with the kitchen's song playing on.
+            EXPECT_EQ(g.m->sceneScherm->symbolName(), "hall3detail");
+            EXPECT_TRUE(g.m->painting3revealed);
+            EXPECT_EQ(g.stored("painting3revealed"), plat::Value(true));
             for (const std::string& sound : g.plays())
                 EXPECT_NE(sound.rfind("song", 0), 0u) << sound;
             EXPECT_TRUE(g.kitchen->returns.empty());

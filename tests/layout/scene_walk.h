@@ -92,6 +92,7 @@ public:
         game::registerScenes(*m);
         m->enterScene(code);
         settle();
+        entry_ = view();
     }
 
     // Every code a unit serves.
@@ -152,9 +153,11 @@ public:
     }
 
     // Each hint rule applied in turn on the entry's state, whatever its
-    // condition: `look` sees the scene once the camera has turned to it.
+    // condition, from the entry's view: `look` sees the scene once the camera
+    // has turned to it (a rule that turns it nowhere leaves the entry's view).
     void forEachHint(const std::function<void(std::size_t rule)>& look) {
-        const View entry = view();
+        const View entry = entry_;
+        lookAt(entry);
         const game::HintTable table = scene().hints(code_);
         for (std::size_t i = 0; i < table.rules.size(); ++i) {
             m->showGui();
@@ -192,6 +195,7 @@ public:
 
 private:
     int code_;
+    View entry_{};
 };
 
 inline std::string describe(const testgame::Screen& s, int code) {

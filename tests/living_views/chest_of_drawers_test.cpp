@@ -1,8 +1,7 @@
 // The chest of drawers (703): the drawer code and the painting code through
 // the view's keys with their conditions, the keys that count, a code typed
 // over two visits, the remote's way out, the entry from the record, the
-// hints, and the reveal of painting 4, which lands on the stand-in screen
-// while the third hall is not built.
+// hints, and the code that leads into the reveal of painting 4.
 #include "rooms/hall2_living/chest_of_drawers.h"
 
 #include <gtest/gtest.h>
@@ -79,14 +78,14 @@ TEST(ChestOfDrawers, EachCodeActsOnlyInItsTimeAndOnlyAtItsLastKey) {
             case Effect::Painting:
                 EXPECT_EQ(g.plays(), (std::vector<std::string>{"sndPress", "sndSuccess"}));
                 EXPECT_EQ(g.stored("kamer"), plat::Value(Int{804}));
-                EXPECT_EQ(g.stored("painting4revealed"), plat::Value(false));
+                EXPECT_EQ(g.stored("painting4revealed"), plat::Value(true)) << "by the reveal";
                 break;
         }
     }
 }
 
-// Until the third hall is built its reveal entry lands on the stand-in
-// screen, with the living room's song playing on.
+// The code leads at once into the reveal of painting 4, with the living
+// room's song playing on.
 TEST(ChestOfDrawers, ThePaintingCodeLeavesForTheRevealOfPainting4) {
     Game g;
     g.m->paintingsreached = true;
@@ -97,7 +96,9 @@ TEST(ChestOfDrawers, ThePaintingCodeLeavesForTheRevealOfPainting4) {
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_EQ(g.m->kamer, 804);
     ASSERT_TRUE(g.m->sceneScherm);
-    EXPECT_EQ(g.m->sceneScherm->symbolName(), "placeholderscene");
+    EXPECT_EQ(g.m->sceneScherm->symbolName(), "hall3detail");
+    EXPECT_TRUE(g.m->painting4revealed);
+    EXPECT_EQ(g.stored("painting4revealed"), plat::Value(true));
     EXPECT_EQ(g.plays("sndSuccess"), 1);
     EXPECT_EQ(g.plays().size(), 10u) << "nine keys and the success, no song";
     EXPECT_TRUE(g.living->returns.empty());

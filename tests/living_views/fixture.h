@@ -9,6 +9,7 @@
 
 #include "common/headless_game.h"
 #include "common/stand_in.h"
+#include "ending/paintings.h"
 #include "soak/invariants.h"
 #include "rooms/hall2_living/basket.h"
 #include "rooms/hall2_living/chest_of_drawers.h"
@@ -25,6 +26,7 @@ public:
         m->registerScene(std::make_unique<game::Basket>(*m));
         m->registerScene(std::make_unique<game::ChestOfDrawers>(*m));
         m->registerScene(std::make_unique<game::Tv>(*m));
+        m->registerScene(std::make_unique<game::PaintingViews>(*m));
         auto room = std::make_unique<testgame::StandIn>(*m, std::vector<int>{7});
         living = room.get();
         m->registerScene(std::move(room));

@@ -179,6 +179,29 @@ std::vector<Row> moreStates() {
              },
          .underWay = [](House& h) { h.frames(30); },
          .entry = Main::Entry::BallDrop},
+        {.code = 8,
+         .state = "a_tile_turning",
+         .underWay =
+             [](House& h) {
+                 h.tap("hall.t1");
+                 h.frames(2);
+             }},
+        {.code = 8,
+         .state = "the_front_door_open",
+         .record =
+             [](Main& m) {
+                 m.painting1revealed = m.painting2revealed = m.painting3revealed = true;
+                 m.painting4revealed = m.painting1solved = m.painting2solved = true;
+                 m.painting3solved = m.painting4solved = m.hall3done = true;
+             }},
+        {.code = 802,
+         .state = "revealing",
+         .underWay = [](House& h) { h.frames(20); },
+         .entry = Main::Entry::Reveal},
+        {.code = 803,
+         .state = "solving",
+         .record = [](Main& m) { m.painting3revealed = true; },
+         .entry = Main::Entry::Solve},
         {.code = 10,
          .state = "the_items_shown",
          .underWay = [](House& h) { h.frames(368); }},

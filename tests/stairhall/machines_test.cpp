@@ -1,7 +1,7 @@
 // The washer and the dryer: open, close and the dial's steps with their
 // saves, the machines drawn from the record, and the first painting's code,
 // armed from the third hall's first visit until the painting is revealed,
-// whose fade lands on the painting's stand-in.
+// whose fade lands in the painting's reveal.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -169,7 +169,7 @@ TEST(StairMachines, ACodeStandingWhenTheGameStartsWaitsForAFullTurnOfADial) {
     EXPECT_NE(h.game().fadescherm, nullptr);
 }
 
-TEST(StairMachines, TheCodeFadesTheRoomIntoThePaintingsRevealWhichLandsOnItsStandIn) {
+TEST(StairMachines, TheCodeFadesTheRoomIntoThePaintingsReveal) {
     House h;
     atMachines(h, dials(true, false, 7, 3));
     h.game().laatstepaintingshint = 2;
@@ -202,14 +202,16 @@ TEST(StairMachines, TheCodeFadesTheRoomIntoThePaintingsRevealWhichLandsOnItsStan
     EXPECT_EQ(h.plays("songFuji"), 0);
     EXPECT_EQ(h.game().laatstepaintingshint, 0);
     EXPECT_EQ(h.stored("kamer"), plat::Value(801));
-    EXPECT_EQ(h.scene().symbolName(), "placeholderscene");
-    EXPECT_EQ(h.game().fadescherm, nullptr);
+    EXPECT_EQ(h.scene().symbolName(), "hall3detail");
+    EXPECT_TRUE(h.game().painting1revealed);
+    EXPECT_EQ(h.stored("painting1revealed"), plat::Value(true));
 
-    // The stand-in resumes where the third hall will.
+    // The reveal resumes in the third hall, the painting uncovered.
     h.restart();
     h.playIn();
     EXPECT_EQ(h.game().kamer, 8);
-    EXPECT_EQ(h.scene().symbolName(), "placeholderscene");
+    EXPECT_EQ(h.scene().symbolName(), "hall3");
+    EXPECT_DOUBLE_EQ(h.at("hall.painting1.paintingreveal").alpha(), 0);
 }
 
 }  // namespace
