@@ -121,6 +121,14 @@ TEST(Writer, FlushWaitsForTheCommitUnderWay) {
     EXPECT_EQ(writer.commits(), 1u);
 }
 
+// Waits until the writer's own try of what was handed has failed and
+// finished, so that what follows does not race with it.
+bool ownTryFailed(const Writer& writer) {
+    for (int i = 0; i < 5000 && !writer.failing(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return writer.failing();
+}
+
 TEST(Writer, AFailedBatchStaysBeneathNewerOnesAndIsTriedAgain) {
     FakeCommit fake;
     Writer writer([&](const Changes& c) { return fake(c); });
@@ -128,8 +136,7 @@ TEST(Writer, AFailedBatchStaysBeneathNewerOnesAndIsTriedAgain) {
     Changes first = one("kamer", 3);
     first.emplace("brilfound", Value(true));
     writer.hand(first);
-    EXPECT_FALSE(writer.flush());
-    EXPECT_TRUE(writer.failing());
+    ASSERT_TRUE(ownTryFailed(writer));
 
     writer.hand(one("kamer", 305));  // the next save point
     EXPECT_TRUE(writer.flush());
@@ -145,10 +152,7 @@ TEST(Writer, WhatAFailureLeftIsTriedAtAFlushOrAnEmptyHandOver) {
     Writer writer([&](const Changes& c) { return fake(c); });
     fake.failNext(2);
     writer.hand(one("kamer", 2));
-    // The writer's own try has failed and finished.
-    for (int i = 0; i < 5000 && !writer.failing(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(writer.failing());
+    ASSERT_TRUE(ownTryFailed(writer));
     EXPECT_FALSE(writer.flush());   // the flush's own try fails too
     writer.hand({});                // a save point with nothing new
     EXPECT_TRUE(writer.flush());
@@ -165,8 +169,7 @@ TEST(Writer, AThrowingCommitCountsAsAFailure) {
     Writer writer([&](const Changes& c) { return fake(c); });
     fake.throwNext();
     writer.hand(one("kamer", 1));
-    EXPECT_FALSE(writer.flush());
-    EXPECT_TRUE(writer.failing());
+    ASSERT_TRUE(ownTryFailed(writer));
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(fake.batches().size(), 2u);
 }
