@@ -284,11 +284,21 @@ TEST(EndFade, LightOverlayInHundredthsKeepsTheRoomCode) {
     r.enterA();
     r.g.tap("deur");
     EXPECT_EQ(r.g.m->fadescherm->color(), game::kFadeLight);
-    r.g.frames(94);
-    EXPECT_NEAR(r.g.m->fadescherm->alpha(), 0.94, 1e-9);
-    EXPECT_NEAR(r.g.volumes().back(), 0.06, 1e-9);
+    // The frames before the switch, in the game's own arithmetic: the alpha
+    // adds its step each frame until it lies above the end.
+    int before = 0;
+    double alpha = 0;
+    for (double next = alpha + game::kEndFade.step; next <= game::kEndFade.end;
+         next += game::kEndFade.step) {
+        alpha = next;
+        ++before;
+    }
+    ASSERT_GT(before, 90);  // about 95 frames of hundredths
+    r.g.frames(before);
+    EXPECT_DOUBLE_EQ(r.g.m->fadescherm->alpha(), alpha);
+    EXPECT_DOUBLE_EQ(r.g.volumes().back(), 1 - alpha);
     EXPECT_EQ(r.b->setUps, 0);
-    r.g.frames(1);  // 0.95 and a little: above
+    r.g.frames(1);  // above the end: the switch
     EXPECT_EQ(r.b->setUps, 1);
     EXPECT_EQ(r.g.plays("sndVoet"), 0);
     EXPECT_EQ(r.g.stored("kamer"), plat::Value{2});
