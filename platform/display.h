@@ -133,11 +133,14 @@ public:
     // waits for the next. The object stays alive until the run returns.
     void dispatch(const PointerEvent& event);
 
-    // Advances the timelines of this object and everything below it.
+    // Advances the timelines of this object and everything below it; a
+    // subtree with no clip playing is passed over.
     virtual void advanceTimeline();
 
 protected:
     friend class Clip;
+    // Adds to the count of playing clips here and in every ancestor.
+    void countPlaying(int delta);
     void insertChildAt(DisplayPtr child, std::size_t index);
     // Something that shows has changed: the revision of the stage above goes up.
     void changed();
@@ -159,6 +162,7 @@ private:
     bool visible_ = true, takesPresses_ = true;
     DisplayObject* parent_ = nullptr;
     std::vector<DisplayPtr> children_;
+    int playingBelow_ = 0;  // playing clips in this subtree, this object included
     std::array<HandlerList<PointerHandler>, kEventTypes> handlers_;
     std::any userData_;
 };
@@ -197,12 +201,13 @@ public:
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(const std::string& label);
-    void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void stop() { setPlaying(false); }
+    void play() { setPlaying(true); }
 
     void advanceTimeline() override;
 
 private:
+    void setPlaying(bool playing);
     void arrive(int frame);  // moves the playhead there and applies the frame's action
     void checkFrame(int frame) const;
     void syncTimelineChildren();

@@ -69,7 +69,7 @@ std::string Clip::currentFrameLabel() const { return def_->frames[frame_ - 1].la
 void Clip::gotoAndStop(int frame) {
     checkFrame(frame);
     set(frame_, frame);
-    playing_ = false;
+    setPlaying(false);
     syncTimelineChildren();
 }
 
@@ -77,7 +77,7 @@ void Clip::gotoAndStop(const std::string& label) { gotoAndStop(resolve(label)); 
 
 void Clip::gotoAndPlay(int frame) {
     checkFrame(frame);
-    playing_ = true;
+    setPlaying(true);
     arrive(frame);
 }
 
@@ -86,6 +86,12 @@ void Clip::gotoAndPlay(const std::string& label) { gotoAndPlay(resolve(label)); 
 void Clip::advanceTimeline() {
     if (playing_) arrive(frame_ == totalFrames() ? 1 : frame_ + 1);
     DisplayObject::advanceTimeline();
+}
+
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    countPlaying(playing ? 1 : -1);
 }
 
 void Clip::arrive(int frame) {
@@ -97,18 +103,18 @@ void Clip::arrive(int frame) {
         const FrameDef& f = def_->frames[frame - 1];
         const FrameAction action = actionOf(*def_, frame);
         if (action == FrameAction::Stop) {
-            playing_ = false;
+            setPlaying(false);
         } else if (action == FrameAction::GotoAndStop) {
             checkFrame(f.target);
             frame_ = f.target;
-            playing_ = false;
+            setPlaying(false);
         } else if (action == FrameAction::GotoAndPlay) {
             checkFrame(f.target);
             if (jumps < totalFrames()) {
                 frame = f.target;
                 continue;
             }
-            playing_ = false;
+            setPlaying(false);
         }
         break;
     }

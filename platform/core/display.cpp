@@ -122,6 +122,7 @@ void DisplayObject::insertChildAt(DisplayPtr child, std::size_t index) {
         throw std::invalid_argument("addChild: " + describe(*this) + " would contain itself");
     child->removeFromParent();
     child->parent_ = this;
+    countPlaying(child->playingBelow_);
     children_.insert(children_.begin() + std::min(index, children_.size()), std::move(child));
     changed();
 }
@@ -133,6 +134,7 @@ bool DisplayObject::removeChild(DisplayObject* child) {
     const DisplayPtr keep = *it;  // destroyed, if at all, after the tree is consistent
     children_.erase(it);
     keep->parent_ = nullptr;
+    countPlaying(-keep->playingBelow_);
     changed();
     return true;
 }
@@ -260,10 +262,16 @@ void DisplayObject::dispatch(const PointerEvent& event) {
 
 // ---- timeline
 
+void DisplayObject::countPlaying(int delta) {
+    if (delta == 0) return;
+    for (DisplayObject* o = this; o; o = o->parent_) o->playingBelow_ += delta;
+}
+
 void DisplayObject::advanceTimeline() {
     // No game code runs while timelines advance; only each clip's own
     // children change, so this list stays as it is.
-    for (const auto& c : children_) c->advanceTimeline();
+    for (const auto& c : children_)
+        if (c->playingBelow_ > 0) c->advanceTimeline();
 }
 
 FilledRect::FilledRect(uint32_t color, double width, double height)

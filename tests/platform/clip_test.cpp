@@ -234,6 +234,49 @@ TEST(TimelineChildren, NestedClipsAdvanceWithTheirParent) {
     EXPECT_EQ(inner.currentFrame(), 3);
 }
 
+// Stopped containers are passed over, so what plays below them must be
+// counted right through every move of the tree.
+TEST(TimelineChildren, PlayingClipsAdvanceWhereverTheTreeMovesThem) {
+    auto bell = fx::symbol("bell", {}, 9);
+    fx::mark(*bell, 9, "", FA::GotoAndPlay, 2);
+    auto room = fx::symbol("room", {}, 3);
+    room->children.push_back(fx::child("bell", bell, 0, 0, 2, 2));  // on frame 2 only
+    auto top = std::make_shared<DisplayObject>();
+    auto a = std::make_shared<DisplayObject>(), b = std::make_shared<DisplayObject>();
+    top->addChild(a);
+    top->addChild(b);
+    auto clip = std::make_shared<Clip>(room);
+    a->addChild(clip);
+
+    clip->gotoAndStop(2);
+    Clip& inner = clip->needClip("bell");
+    inner.gotoAndPlay(2);
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 3);
+
+    b->addChild(clip);  // moved between stopped containers
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 4);
+
+    clip->gotoAndStop(1);  // off its frame: detached, so it waits
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 4);
+    clip->gotoAndStop(2);
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 5);
+
+    inner.stop();
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 5);
+    inner.play();
+    clip->removeFromParent();
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 5);
+    a->addChild(clip);
+    top->advanceTimeline();
+    EXPECT_EQ(inner.currentFrame(), 6);
+}
+
 TEST(TimelineChildren, LookupOfAnAbsentChildNamesTheFrame) {
     Clip tv(tvSymbol());
     try {
