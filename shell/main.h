@@ -88,6 +88,9 @@ public:
     void hideGui();
     void hideGui2();
     void showGui();
+    // The scene clip's hint at `path`, followed by the player: hidden, and
+    // the buttons it hid shown again.
+    void takeHint(const std::string& path);
     void onHintClickEvent();
     void hintzetter();
 

@@ -219,7 +219,7 @@ Hotspot Bathroom::secretKey(const SecretKey& key) {
             .stop = kToilet,
             .press = onPress([this, &key] {
                 plat::Clip& clip = *m.sceneScherm;
-                if (clip.needClip(key.sounding).currentFrame() == 1) playSound(m, m.*key.sound);
+                soundAtRest(m, key.sound, clip.needClip(key.sounding));
                 if (key.rests) clip.needClip(key.rests).gotoAndStop(1);
                 clip.needClip(key.plays).gotoAndPlay(2);
                 spiegelsekwentie_.press(key.digit);

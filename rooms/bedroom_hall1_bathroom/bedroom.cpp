@@ -344,14 +344,8 @@ void Bedroom::pillowStep() {
 
 // ---- light and alarm clock
 
-void Bedroom::takeHint(const char* hint) {
-    plat::DisplayObject& shown = clip().need(hint);
-    if (shown.visible()) m.showGui();
-    shown.setVisible(false);
-}
-
 void Bedroom::onGordijn() {
-    takeHint("hint1");
+    m.takeHint("hint1");
     playSound(m, m.snd_curtain);
     m.gordijn_toe = !m.gordijn_toe;
     drawLight(false);
@@ -382,7 +376,7 @@ void Bedroom::onNachtlampkabel() {
     const bool socketFree = !m.wekker_in && !m.nachtlamp_in;
     if (socketFree && (m.lichtaan || !m.gordijn_toe)) {
         playSound(m, m.snd_tikstil);
-        if (!m.lichtaan) takeHint("hint2");
+        if (!m.lichtaan) m.takeHint("hint2");
         m.nachtlamp_in = true;
         drawLight(false);
     }
@@ -392,7 +386,7 @@ void Bedroom::onNachtlampkabel() {
 void Bedroom::onKoord() {
     if (m.lichtaan || m.nachtlamp_in) {
         if (!m.lichtaan) {
-            takeHint("hint3");
+            m.takeHint("hint3");
             m.lichtaangeweest = true;
         }
         playSound(m, m.snd_switch);

@@ -70,7 +70,6 @@ private:
     void slaapkamerendtest();
 
     // The action a visible hint points at is done: the buttons back, the hint gone.
-    void takeHint(const char* hint);
     FoundOverlay& overlay(Overlay which);
 
     ViewStops stops_;

@@ -83,9 +83,7 @@ Tv::Tv(Main& main)
                             .effect =
                                 [this] {
                                     tune("naarch314");
-                                    plat::DisplayObject& hint = clip().need("hint2");
-                                    if (hint.visible()) m.showGui();
-                                    hint.setVisible(false);
+                                    m.takeHint("hint2");
                                 }},
                            {.code = kTvChannel242,
                             .when = [this] { return m.paintingsreached; },
@@ -158,9 +156,7 @@ void Tv::redKey() {
     zettvdigits(m);
     tv.gotoAndPlay("naaraan");
     checkChannel();  // back on the channel the kept digits name
-    plat::DisplayObject& hint = clip().need("hint1");
-    if (hint.visible()) m.showGui();
-    hint.setVisible(false);
+    m.takeHint("hint1");
 }
 
 void Tv::digitKey(int d) {

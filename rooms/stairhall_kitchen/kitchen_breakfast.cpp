@@ -89,12 +89,6 @@ void BreakfastChain::step() {
     toHall2_.step();
 }
 
-void BreakfastChain::takeHint(const std::string& hint) {
-    plat::DisplayObject& shown = clip().need(hint);
-    if (shown.visible()) m_.showGui();
-    shown.setVisible(false);
-}
-
 plat::Clip& BreakfastChain::clip() const { return *m_.sceneScherm; }
 
 plat::Clip& BreakfastChain::toast() const { return clip().needClip("toaster.toast"); }
@@ -171,7 +165,7 @@ void BreakfastChain::onDrawers(const plat::PointerEvent& e) {
     if (m_.keukenlade3open && !m_.bordfound)
         return plate_.find({.flag = &Main::bordfound, .hint = "hint7", .art = {"lade3.lade.bord"}});
     if (m_.keukenlade3open && m_.bordfound) {
-        takeHint("hint7");
+        m_.takeHint("hint7");
         arm(e);
         playSound(m_, m_.snd_kastopen);
         c.needClip("lade3").gotoAndPlay("gatoe");
@@ -193,7 +187,7 @@ void BreakfastChain::onDrawerDoor(const plat::PointerEvent& e) {
     plat::Clip& c = clip();
     const bool doorOpen = m_.bordfound && !m_.keukenlade3open;
     if (doorOpen && (!m_.glasfound || !m_.glasoptafel)) {
-        takeHint("hint8");
+        m_.takeHint("hint8");
         if (!m_.glasfound) {
             // The glass taken from behind the door.
             playSound(m_, m_.snd_glass);
@@ -222,7 +216,7 @@ void BreakfastChain::onCupRack(const plat::PointerEvent& e) {
     arm(e);
     if (m_.espressomoving || m_.tassenmoving || m_.tasopmaker || m_.tasoptafel) return;
     playSound(m_, m_.snd_cup2delay);
-    takeHint("hint9");
+    m_.takeHint("hint9");
     m_.tastel = kCupToMaker;
     m_.tasopmaker = true;
     clip().needClip("espresso").gotoAndPlay("naarmaker");
@@ -247,7 +241,7 @@ void BreakfastChain::onEspressoMaker(const plat::PointerEvent& e) {
     }
     if (!m_.tasopmaker) return;
     playSound(m_, m_.snd_cupdowndelay);
-    takeHint("hint10");
+    m_.takeHint("hint10");
     m_.tastel = kCupToTable;
     m_.tasoptafel = true;
     m_.tasopmaker = false;
@@ -263,7 +257,7 @@ void BreakfastChain::onToast(const plat::PointerEvent& e) {
     m_.toasttel = kToastIn;
     m_.toastmoving = true;
     m_.broodintoaster = true;
-    takeHint("hint11");
+    m_.takeHint("hint11");
     toast().gotoAndPlay("gointoaster");
     m_.saveStaat();
 }
@@ -298,7 +292,7 @@ void BreakfastChain::pop() {
     if (m_.tasoptafel || m_.glasfound) playSound(m_, m_.snd_glasstik);
     // The toaster's hint is done however the toast lands: a bounce must not
     // leave it shown with the hint button hidden.
-    takeHint("hint12");
+    m_.takeHint("hint12");
     m_.saveStaat();
 }
 
@@ -360,7 +354,7 @@ void BreakfastChain::onMeal(const plat::PointerEvent& e) {
         playSound(m_, m_.snd_muncher);
         clip().needClip("happer").gotoAndPlay(2);
         toHall2_.unlock();  // open at once; its art opens later
-        takeHint("hint14");
+        m_.takeHint("hint14");
         return m_.saveStaat();
     }
     // A drink made before the meal is ready, or after it: the coffee first.

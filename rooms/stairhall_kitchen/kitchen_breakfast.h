@@ -52,7 +52,6 @@ public:
 private:
     void arm(const plat::PointerEvent& e) { stops_.arm(e); }
     // A visible hint clip hidden, with the overlay buttons shown again.
-    void takeHint(const std::string& hint);
     plat::Clip& clip() const;
     plat::Clip& toast() const;
 

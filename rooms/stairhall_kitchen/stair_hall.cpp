@@ -221,7 +221,7 @@ Hotspot StairHall::decorAtRest(const char* path, plat::SoundPtr Main::*sound, co
             .press = onPress([this, sound, clip, more] {
                 plat::Clip& scene = *m.sceneScherm;
                 plat::Clip& art = scene.needClip(clip);
-                if (art.currentFrame() == 1) playSound(m, m.*sound);
+                soundAtRest(m, sound, art);
                 art.gotoAndPlay(2);
                 if (more) scene.needClip(more).gotoAndPlay(2);
             })};

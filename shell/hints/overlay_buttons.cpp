@@ -58,6 +58,12 @@ void Main::showGui() {
     if (spr_buttonconfig) spr_buttonconfig->setVisible(true);
 }
 
+void Main::takeHint(const std::string& path) {
+    plat::DisplayObject& hint = sceneScherm->need(path);
+    if (hint.visible()) showGui();
+    hint.setVisible(false);
+}
+
 void Main::onHintClickEvent() {
     hideGui2();
     hintzetter();

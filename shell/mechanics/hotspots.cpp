@@ -23,6 +23,10 @@ plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art
     };
 }
 
+void soundAtRest(Main& m, plat::SoundPtr Main::*sound, const plat::Clip& art) {
+    if (art.currentFrame() == 1) playSound(m, m.*sound);
+}
+
 ViewStops::ViewStops(Main& m, PanDef def) : m_(m), def_(std::move(def)) {}
 
 void ViewStops::registerHotspots(HandlerScope& scope, plat::DisplayObject& scene,

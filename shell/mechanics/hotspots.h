@@ -50,6 +50,9 @@ struct Hotspot {
 // scene clip) played from its frame 2.
 plat::PointerHandler decor(Main& m, plat::SoundPtr Main::*sound, std::string art);
 
+// `sound`, only while `art` rests at frame 1: a press during its play is silent.
+void soundAtRest(Main& m, plat::SoundPtr Main::*sound, const plat::Clip& art);
+
 class ViewStops {
 public:
     ViewStops(Main& m, PanDef def);
