@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/script/headless_host.h"
 #include "common/headless_game.h"
@@ -83,5 +84,26 @@ public:
 private:
     script::HeadlessHost host_;
 };
+
+// A view offset and the hotspots a finger must reach while the camera rests on it.
+struct ViewHotspots {
+    double k;
+    std::vector<std::string> hotspots;
+};
+
+// On every screen size, in the room that `record` resumes in: each view's
+// hotspots pressable from it.
+inline void expectPressableFromViews(const std::function<void(game::Main&)>& record,
+                                     const std::vector<ViewHotspots>& views) {
+    for (const Screen screen : kScreens) {
+        SCOPED_TRACE(describe(screen));
+        House h(screen);
+        h.playIn(record);
+        for (const ViewHotspots& v : views) {
+            h.viewAt(v.k);
+            h.expectPressable(v.hotspots);
+        }
+    }
+}
 
 }  // namespace house

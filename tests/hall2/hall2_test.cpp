@@ -231,25 +231,13 @@ TEST(Hall2, ASwipeFromTheEntryTargetSpringsBackFromBeyondTheEnd) {
 }
 
 TEST(Hall2, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
-    struct View {
-        double k;
-        std::vector<std::string> hotspots;
-    };
-    std::vector<View> views = {
+    std::vector<house::ViewHotspots> views = {
         {700, {"deurkeuken", "button_kader", "deur1", "deur1n"}},
         {0, {}},
         {-700, {"deur2", "deur2n", "button_plant", "deurliving"}},
     };
     for (int n = 1; n <= 20; ++n) views[1].hotspots.push_back(hit(n));
-    for (const house::Screen screen : house::kScreens) {
-        SCOPED_TRACE(house::describe(screen));
-        House h(screen);
-        h.playIn(inHall);
-        for (const View& v : views) {
-            h.viewAt(v.k);
-            h.expectPressable(v.hotspots);
-        }
-    }
+    house::expectPressableFromViews(inHall, views);
 }
 
 TEST(Hall2, CarpetHintsTakeTurnsAndTheSolvedHallPointsAtTheDoor) {

@@ -394,27 +394,13 @@ TEST(Living, HintsNameTheFirstStepNotYetDoneAndHideTheHintButton) {
 }
 
 TEST(Living, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
-    struct View {
-        double k;
-        std::vector<std::string> hotspots;
-    };
-    const std::vector<View> views = {
-        {665, {"button_deur"}},
-        {190,
-         {"button_tv", "button_kastdeur1", "button_kastdeur2", "button_kastdeur3",
-          "button_kastdeur4"}},
-        {-115, {"button_kader", "button_mand"}},
-        {-305, {"button_cat", "button_ladekast"}},
-    };
-    for (const house::Screen screen : house::kScreens) {
-        SCOPED_TRACE(house::describe(screen));
-        House h(screen);
-        h.playIn(inLiving);
-        for (const View& v : views) {
-            h.viewAt(v.k);
-            h.expectPressable(v.hotspots);
-        }
-    }
+    house::expectPressableFromViews(
+        inLiving, {{665, {"button_deur"}},
+                   {190,
+                    {"button_tv", "button_kastdeur1", "button_kastdeur2", "button_kastdeur3",
+                     "button_kastdeur4"}},
+                   {-115, {"button_kader", "button_mand"}},
+                   {-305, {"button_cat", "button_ladekast"}}});
 }
 
 TEST(Living, ASwipeFromAnEndStaysWithinTheSlackOrSpringsBack) {
