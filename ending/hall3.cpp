@@ -179,10 +179,8 @@ std::vector<Hotspot> ThirdHall::hotspots() {
                         .press = onPress([this, code = p.code] { openView(code); })});
     list.push_back({.path = "buttonparaplu", .stop = kFrontDoorStop, .press = onPress([this] {
                         plat::Clip& umbrella = clip().needClip(hallPath("paraplu"));
-                        if (umbrella.currentFrame() == 1) {
-                            playSound(m, m.snd_tikstil);
-                            playSound(m, m.snd_cupdowndelay);
-                        }
+                        soundAtRest(m, &Main::snd_tikstil, umbrella);
+                        soundAtRest(m, &Main::snd_cupdowndelay, umbrella);
                         umbrella.gotoAndPlay(2);
                     })});
     list.push_back({.path = "buttonkapstok",

@@ -69,7 +69,6 @@ private:
     bool allFound() const;
     void slaapkamerendtest();
 
-    // The action a visible hint points at is done: the buttons back, the hint gone.
     FoundOverlay& overlay(Overlay which);
 
     ViewStops stops_;

@@ -51,7 +51,6 @@ public:
 
 private:
     void arm(const plat::PointerEvent& e) { stops_.arm(e); }
-    // A visible hint clip hidden, with the overlay buttons shown again.
     plat::Clip& clip() const;
     plat::Clip& toast() const;
 
