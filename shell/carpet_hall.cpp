@@ -91,7 +91,9 @@ std::vector<Hotspot> CarpetHall::hotspots() {
         list.push_back(std::move(spot));
     }
     list.push_back({.path = def_.back.hotspot, .stop = kBackStop, .press = door(back_)});
-    list.push_back({.path = def_.onward.hotspot, .stop = kOnwardStop, .press = door(onward_)});
+    Hotspot onward{.path = def_.onward.hotspot, .stop = kOnwardStop, .press = door(onward_)};
+    if (!def_.openDoorArms) onward.arms = [this] { return !onward_.open(); };
+    list.push_back(std::move(onward));
     return list;
 }
 

@@ -49,6 +49,7 @@ struct CarpetHallDef {
     std::vector<HallDecor> decor{};
     HallDoor back{};                    // at +end
     HallDoor onward{};                  // at -end, locked by `done`
+    bool openDoorArms = true;           // a press on the open door onward arms a swipe too
 };
 
 class CarpetHall : public RoomUnit {

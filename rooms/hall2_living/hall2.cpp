@@ -25,6 +25,7 @@ const CarpetHallDef& secondHall() {
                   {"deur2n", CarpetHall::kOnwardStop}},
         .back = {"deurkeuken", "backtokeukenChecker", 5, Main::Entry::Return},
         .onward = {"deurliving", "hall2EndChecker", 7, Main::Entry::First},
+        .openDoorArms = false,
     };
     return hall;
 }

@@ -177,7 +177,10 @@ TEST(Hall2, TheLivingRoomDoorRattlesUntilSolvedThenLeadsToTheLivingRoom) {
 
     h.game().hall2done = true;  // as the solve leaves it
     h.clearAudio();
-    h.tap("deurliving");
+    const plat::Point door = testgame::centre(h.at("deurliving"));
+    h.rt().pointerDown(door);
+    EXPECT_FALSE(h.game().ba1state);  // the open door leads out without arming
+    h.rt().pointerUp(door);
     h.until([&] { return h.game().kamer != 6; }, 12);
     EXPECT_EQ(h.plays("sndVoet"), 1);
     EXPECT_EQ(h.game().kamer, 7);
