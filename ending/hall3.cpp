@@ -31,6 +31,7 @@ RoomDef roomDef() {
             .first = {{200}, {0}},
             .camera = {.ends = EndStops{-kEnd, kEnd}},
             .overlay = OverlayLayer::BelowGui,
+            .setUpAfterGui = true,
             .checker = "sceneHall3Checker"};
 }
 
