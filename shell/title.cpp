@@ -29,6 +29,7 @@ void TitleScreen::initSceneTitle() {
     layOut(*m.sceneScherm);
     for (const char* hidden : {"playbal", "configbal", "patternsbal", "button_patterns"})
         m.sceneScherm->need(hidden).setVisible(false);
+    prepareFadeOverlay(m, kFadeBlack, 1);
     m.pauzetel = m.fromGame ? kAfterEraseCount : 0;
     handlers_.frame("BeforeIntroChecker", [this] { BeforeIntroChecker(); });
 }
@@ -69,7 +70,7 @@ void TitleScreen::BeforeIntroChecker() {
     if (m.soundon) m.myChannel = m.snd_founditem->play();
     m.myTransform = 1;
     m.myChannel->setVolume(m.myTransform);
-    addFadeOverlay(m, kFadeBlack, 1);
+    m.addToScreen(m.fadescherm);
     handlers_.press(*m.sceneScherm, "onQFClickEvent", [this](auto&) { onQFClickEvent(); });
     handlers_.frame("QFChecker", [this] { QFChecker(); });
 }

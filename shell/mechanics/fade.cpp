@@ -5,11 +5,15 @@
 namespace game {
 
 void addFadeOverlay(Main& m, uint32_t colour, double alpha) {
+    prepareFadeOverlay(m, colour, alpha);
+    m.addToScreen(m.fadescherm);
+}
+
+void prepareFadeOverlay(Main& m, uint32_t colour, double alpha) {
     removeFadeOverlay(m);
     m.fadescherm = m.rt.createRect(colour, m.stageWidth, m.stageHeight);
     m.fadescherm->setName("fadescherm");
     m.fadescherm->setAlpha(alpha);
-    m.addToScreen(m.fadescherm);
     m.fadeisthere = true;
 }
 

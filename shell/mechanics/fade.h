@@ -20,6 +20,9 @@ inline constexpr double kFadeInGone = 0.1;
 // A new overlay at `alpha` in `fadescherm`, added on top of the screen, and
 // `fadeisthere` set. An overlay still present is taken off first.
 void addFadeOverlay(Main& m, uint32_t colour, double alpha);
+// The same overlay made ready but not yet on the screen (the title's, until
+// its splash comes up): `m.addToScreen(m.fadescherm)` shows it.
+void prepareFadeOverlay(Main& m, uint32_t colour, double alpha);
 // Takes `fadescherm` off the screen when present; `fadeisthere` cleared.
 void removeFadeOverlay(Main& m);
 // One frame of a fade-in while `fadeisthere` is set: the overlay's alpha

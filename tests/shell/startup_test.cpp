@@ -137,9 +137,15 @@ TEST_F(ShellTest, DeactivationHoldsTheSplashDelayAndItsFade) {
     frames(100);
     EXPECT_EQ(game().pauzetel, 30);
     EXPECT_FALSE(game().sceneScherm->onStage());
+    // The splash's overlay waits with it, ready and off the screen.
+    EXPECT_TRUE(game().fadeisthere);
+    ASSERT_TRUE(game().fadescherm);
+    EXPECT_FALSE(game().fadescherm->onStage());
+    EXPECT_EQ(game().fadescherm->alpha(), 1);
     rt().activate();
     frames(20);
     ASSERT_TRUE(game().sceneScherm->onStage());
+    EXPECT_TRUE(game().fadescherm->onStage());
     frames(5);
     rt().deactivate();
     const double alpha = game().fadescherm->alpha();
