@@ -21,6 +21,7 @@
 #include <string>
 #include <variant>
 
+#include "common/headless_game.h"
 #include "resume/save_points.h"
 #include "soak/soak_driver.h"
 
@@ -29,10 +30,7 @@ namespace {
 constexpr long long kDefaultFrames = 1500;
 constexpr long long kChunk = 150;  // frames a scheduled run plays at a time
 
-const plat::Library& library() {
-    static const plat::Library lib = plat::Library::loadDirectory(MH_ASSET_DIR);
-    return lib;
-}
+const plat::Library& library() { return testgame::gameLibrary(); }
 
 unsigned long long envNumber(const char* name, unsigned long long fallback) {
     const char* text = std::getenv(name);
@@ -56,20 +54,8 @@ protected:
     }
 };
 
-// The room codes that a scene unit serves.
-const std::vector<int>& registeredScenes() {
-    static const std::vector<int> codes = [] {
-        script::HeadlessHost probe(library(), {});
-        std::vector<int> out;
-        for (const game::RoomCode& code : game::roomCodes())
-            if (probe.game().sceneFor(code.code)) out.push_back(code.code);
-        return out;
-    }();
-    return codes;
-}
-
 bool registered(int code) {
-    const auto& codes = registeredScenes();
+    const auto& codes = testgame::registeredCodes();
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -278,7 +264,7 @@ TEST_F(Soak, RandomPlayFromEverySavedSceneKeepsTheInvariantsAndCoversEachFairly)
     if (!onlyStart().empty()) return;
     // Each registered scene with a record to start from gets at least half
     // of an even share.
-    const auto& scenes = registeredScenes();
+    const auto& scenes = testgame::registeredCodes();
     const double even = static_cast<double>(total.sceneTotal()) / static_cast<double>(scenes.size());
     for (int code : scenes) {
         const bool started = std::any_of(starts.begin(), starts.end(),
