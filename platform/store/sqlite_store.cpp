@@ -277,20 +277,25 @@ fs::path beside(const fs::path& path, const char* suffix) {
     return side;
 }
 
-std::string uriOf(const fs::path& path) {
+// Letters, digits, '_' and '-' as they are, and every other byte as %XX
+// unless `alsoKept` keeps it.
+std::string escaped(std::string_view text, std::string_view alsoKept = {}) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
-            uri += static_cast<char>(c);
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '-' || alsoKept.find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
         } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 0xF];
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
         }
     }
-    return uri;
+    return out;
 }
+
+std::string uriOf(const fs::path& path) { return "file:" + escaped(path.native(), "/."); }
 
 // Reads a file that cannot be opened for writing (a folder that cannot be
 // written has no room for the log's files) without locks or log: only when
@@ -603,11 +608,6 @@ private:
     Writer writer_;  // after file_, which its commits use
 };
 
-bool plainChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-}
-
 void toStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 }  // namespace
@@ -620,18 +620,7 @@ SqliteStoreProvider::SqliteStoreProvider(fs::path dir, Report report)
 SqliteStoreProvider::~SqliteStoreProvider() = default;
 
 fs::path SqliteStoreProvider::fileIn(const fs::path& dir, const std::string& name) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string file;
-    for (unsigned char c : name) {
-        if (plainChar(c)) {
-            file += static_cast<char>(c);
-        } else {
-            file += '%';
-            file += hex[c >> 4];
-            file += hex[c & 0xF];
-        }
-    }
-    return dir / (file + ".db");
+    return dir / (escaped(name) + ".db");
 }
 
 fs::path SqliteStoreProvider::fileFor(const std::string& name) const { return fileIn(dir_, name); }
