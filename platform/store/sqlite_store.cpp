@@ -387,13 +387,15 @@ namespace {
 // be written), every key.
 class File {
 public:
-    File(fs::path path, Loaded loaded, bool untouchable, std::shared_ptr<ProviderState> state)
+    // `unreadable`: why the file, which holds data, could not be read; it is
+    // never written then.
+    File(fs::path path, Loaded loaded, std::optional<std::string> unreadable,
+         std::shared_ptr<ProviderState> state)
         : path_(std::move(path)),
           state_(std::move(state)),
-          record_(loaded.values),
-          untouchable_(untouchable),
-          loadError_(std::move(loaded.error)) {
-        if (loaded.db && !untouchable_) attachTo(std::move(loaded.db));
+          record_(std::move(loaded.values)),
+          unreadable_(std::move(unreadable)) {
+        if (loaded.db) attachTo(std::move(loaded.db));
     }
     ~File() {
         if (failing_) --state_->failing;
@@ -404,14 +406,14 @@ public:
     bool commit(const Changes& changes) {
         for (const auto& [key, value] : changes) record_.insert_or_assign(key, value);
         std::string error;
-        const bool ok = untouchable_ ? refuse(error) : write(changes, error);
+        const bool ok = unreadable_ ? refuse(error) : write(changes, error);
         ok ? worked() : failed(error);
         return ok;
     }
 
 private:
     bool refuse(std::string& error) const {
-        error = "the file could not be read when the game started (" + loadError_ +
+        error = "the file could not be read when the game started (" + *unreadable_ +
                 ") and is left as it is";
         return false;
     }
@@ -521,8 +523,7 @@ private:
     fs::path path_;
     std::shared_ptr<ProviderState> state_;
     Values record_;
-    bool untouchable_;  // the file holds data the store could not read
-    std::string loadError_;
+    std::optional<std::string> unreadable_;
     Db db_;  // null: to be opened at the next commit
     Stmt begin_, commit_, rollback_, upsert_;
     FileId id_;
@@ -633,20 +634,19 @@ std::unique_ptr<Store> SqliteStoreProvider::open(const std::string& name) {
     std::error_code ignored;
     fs::create_directories(dir_, ignored);
     Loaded loaded = loadOrReplace(path);
-    bool untouchable = false;
+    std::optional<std::string> unreadable;
     if (loaded.outcome != Outcome::Ok) {
         Loaded readOnly = loadUnwritable(path);
         if (readOnly.outcome == Outcome::Ok) {
-            readOnly.error = loaded.error;
             loaded = std::move(readOnly);  // read; written once the file can be
         } else {
-            untouchable = sizeOf(path) > 0;
+            if (sizeOf(path) > 0) unreadable = loaded.error;
             loaded.db.reset();
             loaded.values.clear();
         }
     }
     Values values = loaded.values;
-    auto file = std::make_unique<File>(path, std::move(loaded), untouchable, state_);
+    auto file = std::make_unique<File>(path, std::move(loaded), std::move(unreadable), state_);
     return std::make_unique<SqliteStore>(path, std::move(values), std::move(file));
 }
 
