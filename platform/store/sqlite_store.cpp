@@ -423,11 +423,8 @@ private:
         // goes to a new file there.
         const bool gone = db_ && idOf(path_) != id_;
         if (gone) detach();
-        bool whole = false;
-        if (!db_) {
-            if (!attach(error)) return false;
-            whole = true;
-        }
+        const bool whole = !db_;
+        if (whole && !attach(error)) return false;
         const bool ok = whole ? writeEntries(record_, error) : writeEntries(changes, error);
         if (!ok) detach();
         if (ok && gone)
