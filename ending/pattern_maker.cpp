@@ -12,9 +12,15 @@ constexpr int kTiles = 96;
 constexpr int kFirstDesign = 2;
 constexpr int kDesigns = 4;
 constexpr double kEdgeInset = 50;  // the buttons' distance from the screen's edges
-const char* const kButtons[] = {"bolback", "bolplus", "bolhide", "bolvraag"};
 
 }  // namespace
+
+const PatternMaker::Button PatternMaker::kButtons[4] = {
+    {"bolback", -1, "pmBackClick", &PatternMaker::pmBackClick},
+    {"bolplus", 1, "pmPlusClick", &PatternMaker::pmPlusClick},
+    {"bolhide", 1, "pmHideClick", &PatternMaker::pmHideClick},
+    {"bolvraag", -1, "pmVraagClick", &PatternMaker::pmVraagClick},
+};
 
 PatternMaker::PatternMaker(Main& main, HandlerScope& scope, std::function<void()> back)
     : m(main),
@@ -31,19 +37,10 @@ void PatternMaker::open() {
     m.eindpattern = kFirstDesign;
     plat::Clip& clip = *m.sceneScherm;
     const double half = m.stageWidth / 2.0 / m.scalefactor;
-    const struct {
-        const char* button;
-        double x;
-        const char* key;
-        void (PatternMaker::*handler)();
-    } buttons[] = {{"bolback", -half + kEdgeInset, "pmBackClick", &PatternMaker::pmBackClick},
-                   {"bolplus", half - kEdgeInset, "pmPlusClick", &PatternMaker::pmPlusClick},
-                   {"bolhide", half - kEdgeInset, "pmHideClick", &PatternMaker::pmHideClick},
-                   {"bolvraag", -half + kEdgeInset, "pmVraagClick", &PatternMaker::pmVraagClick}};
-    for (const auto& b : buttons) {
-        plat::DisplayObject& button = clip.need(b.button);
-        button.setX(b.x);
-        scope_.press(button, b.key, [this, h = b.handler](auto&) { (this->*h)(); });
+    for (const Button& b : kButtons) {
+        plat::DisplayObject& button = clip.need(b.name);
+        button.setX(b.side * (half - kEdgeInset));
+        scope_.press(button, b.key, [this, press = b.press](auto&) { (this->*press)(); });
     }
     // A maker left hidden shows its buttons again when it is opened anew.
     showButtons(true);
@@ -55,20 +52,15 @@ void PatternMaker::open() {
 }
 
 void PatternMaker::showButtons(bool visible) {
-    for (const char* button : kButtons) m.sceneScherm->need(button).setVisible(visible);
+    for (const Button& b : kButtons) m.sceneScherm->need(b.name).setVisible(visible);
 }
 
 void PatternMaker::pmBackClick() {
     scope_.removeFrame("sceneEndChecker3");
     plat::Clip& clip = *m.sceneScherm;
-    const struct {
-        const char* button;
-        const char* key;
-    } handlers[] = {{"bolback", "pmBackClick"}, {"bolplus", "pmPlusClick"},
-                    {"bolhide", "pmHideClick"}, {"bolvraag", "pmVraagClick"},
-                    {"boluitleg", "pmUitlegClick"}};
-    for (const auto& h : handlers)
-        scope_.off(clip.need(h.button), plat::PointerEventType::Press, h.key);
+    for (const Button& b : kButtons)
+        scope_.off(clip.need(b.name), plat::PointerEventType::Press, b.key);
+    scope_.off(clip.need("boluitleg"), plat::PointerEventType::Press, "pmUitlegClick");
     for (int n = 1; n <= kTiles; ++n)
         scope_.off(clip.need("p" + std::to_string(n)), plat::PointerEventType::Press, "pmYClick");
     back_();

@@ -29,6 +29,15 @@ private:
     void sceneEndChecker3();
     void showButtons(bool visible);
 
+    // The four buttons: at the left (-1) or right (+1) edge, with their press.
+    struct Button {
+        const char* name;
+        int side;
+        const char* key;
+        void (PatternMaker::*press)();
+    };
+    static const Button kButtons[4];
+
     Main& m;
     HandlerScope& scope_;
     std::function<void()> back_;
