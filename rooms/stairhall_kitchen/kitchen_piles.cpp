@@ -1,6 +1,7 @@
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
