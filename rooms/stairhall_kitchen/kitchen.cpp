@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/symbols.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 #include "shell/main.h"
 #include "shell/mechanics/quarter_turn_tile.h"
 #include "shell/mechanics/scene_clip.h"
@@ -16,9 +17,6 @@ namespace game {
 using namespace kitchen;
 
 namespace {
-
-// A pile array: index 0 unused, slots 1 to 3 from the bottom, 4 the item lifted.
-constexpr std::size_t kLifted = 4;
 
 // The frame picture's two grids, copies of the frame view's tiles.
 const Miniature kFrameTiles[] = {
@@ -42,11 +40,6 @@ const std::initializer_list<const char*> kCupboard2Front = {"deur3voor", "deur4v
 const std::initializer_list<const char*> kCupboard2Back = {"deur3achter", "deur4achter"};
 const std::initializer_list<const char*> kCupboard2Doors = {"deur3voor", "deur3achter", "deur4voor",
                                                             "deur4achter"};
-
-// The saucers under each cup pile show the colour that pile wants.
-const std::pair<const char*, int> kSaucers[] = {{"ondertasa", 3}, {"ondertasaa", 3},
-                                                {"ondertasb", 2}, {"ondertasbb", 2},
-                                                {"ondertasc", 1}, {"ondertascc", 1}};
 
 RoomDef roomDef() {
     return {.code = Kitchen::kCode,
@@ -80,24 +73,6 @@ void playFrom(plat::Clip& clip, std::initializer_list<const char*> paths, const 
     for (const char* path : paths) clip.needClip(path).gotoAndPlay(label);
 }
 
-// Slot s of a pile; 0 (empty) where the array is too short.
-Int slot(const IntArray& pile, std::size_t s) { return s < pile.size() ? pile[s] : 0; }
-
-// The slots of one pile on the current clip: `<prefix>1` .. `<prefix>3`, each
-// holding `inner` at the item's frame; the flying clip `<prefix>4` hidden.
-void drawPile(plat::Clip& clip, const std::string& prefix, const char* inner,
-              const IntArray& pile) {
-    clip.need(prefix + "4").setVisible(false);
-    for (std::size_t s = 3; s >= 1; --s) {
-        plat::Clip& place = clip.needClip(prefix + std::to_string(s));
-        const Int item = slot(pile, s);
-        place.setVisible(item != 0);
-        if (item == 0) continue;
-        place.needClip(inner).gotoAndStop(item);
-        place.gotoAndStop("down");
-    }
-}
-
 // The three cupboards drawn standing open, as after each one's unlock.
 void drawCupboard1Open(Main& m, plat::Clip& clip) {
     show(clip, {"deur3voor"}, false);
@@ -128,44 +103,10 @@ void dropCups(Main& m) { dropLiftedItem(m.tasa, m.tasb, m.tasc); }
 
 }  // namespace
 
-void zetkommenjuist(Main& m) {
-    plat::Clip& clip = *m.sceneScherm;
-    drawPile(clip, "koma", "kom", m.koma);
-    drawPile(clip, "komb", "kom", m.komb);
-    drawPile(clip, "komc", "kom", m.komc);
-}
-
-void zettassenjuist(Main& m) {
-    plat::Clip& clip = *m.sceneScherm;
-    for (const auto& [saucer, colour] : kSaucers) clip.needClip(saucer).gotoAndStop(colour);
-    drawPile(clip, "tasa", "tas", m.tasa);
-    drawPile(clip, "tasb", "tas", m.tasb);
-    drawPile(clip, "tasc", "tas", m.tasc);
-}
-
 void zetcupsjuist(Main& m) {
     plat::Clip& clip = *m.sceneScherm;
     for (std::size_t i = 0; i < m.cups.size() && i < 6; ++i)
         clip.needClip("cup" + std::to_string(i + 1)).gotoAndStop(m.cups[i]);
-}
-
-void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c) {
-    for (IntArray* pile : {&a, &b, &c}) {
-        IntArray& p = *pile;
-        if (p.size() <= kLifted || p[kLifted] == 0) continue;
-        std::size_t to = 0;
-        if (p[2] != 0 && p[3] == 0)
-            to = 3;
-        else if (p[1] != 0 && p[2] == 0)
-            to = 2;
-        else if (p[1] == 0)
-            to = 1;
-        if (to != 0) {
-            p[to] = p[kLifted];
-            p[kLifted] = 0;
-        }
-        return;
-    }
 }
 
 Kitchen::Kitchen(Main& main)

@@ -15,18 +15,10 @@
 
 namespace game {
 
-// Drawing routines that run on whichever scene clip is current, the
-// kitchen's or a cupboard view's: both carry the same child names.
-// The bowl piles `koma`, `komb`, `komc` (slots `kom<p><s>`).
-void zetkommenjuist(Main& m);
-// The saucers, then the cup piles `tasa`, `tasb`, `tasc`.
-void zettassenjuist(Main& m);
-// `cup1` .. `cup6` at the states of `cups`.
+// `cup1` .. `cup6` at the states of `cups`, on whichever scene clip is
+// current, the kitchen's or the cup dials' view: both carry the same names.
+// The piles are drawn by kitchen_piles.h.
 void zetcupsjuist(Main& m);
-// A bowl or cup left lifted above one of three piles (index 4 of its array)
-// put back onto that pile; only the first pile, in the order a, b, c, that
-// holds a lifted item is changed. Nothing is saved.
-void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c);
 
 // initSceneKeuken from the stair hall, initSceneKeukenReturn from the second
 // hall; initKeukenFromKader, initKeukenFromKast1 .. 3 from its views.

@@ -1,11 +1,12 @@
 #include "rooms/stairhall_kitchen/kitchen_piles.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/symbols.h"
-#include "rooms/stairhall_kitchen/kitchen.h"
 #include "shell/main.h"
 #include "shell/mechanics/quarter_turn_tile.h"
 #include "shell/mechanics/sound.h"
@@ -38,6 +39,11 @@ struct PileSet {
 
 const PileSet kBowls = {"kom", {&Main::koma, &Main::komb, &Main::komc}, zetkommenjuist};
 const PileSet kCups = {"tas", {&Main::tasa, &Main::tasb, &Main::tasc}, zettassenjuist};
+
+// The saucers under each cup pile show the colour that pile wants.
+const std::pair<const char*, int> kSaucers[] = {{"ondertasa", 3}, {"ondertasaa", 3},
+                                                {"ondertasb", 2}, {"ondertasbb", 2},
+                                                {"ondertasc", 1}, {"ondertascc", 1}};
 
 // The cup colour each pile is solved with (its saucers show it).
 constexpr std::array<Int, kPiles> kCupTargets = {3, 2, 1};
@@ -89,7 +95,42 @@ void showAtRest(plat::Clip& slot, const PileSet& set, Int item) {
     slot.setVisible(true);
 }
 
+// The piles of `set` at rest: each slot with its item or hidden, the flying clips hidden.
+void drawPiles(Main& m, const PileSet& set) {
+    for (int p = 0; p < kPiles; ++p) {
+        const IntArray& items = m.*set.piles[p];
+        flyingClip(m, set, p).setVisible(false);
+        for (int s = kSlots; s >= 1; --s) {
+            plat::Clip& slot = slotClip(m, set, p, s);
+            if (const Int item = entry(items, s))
+                showAtRest(slot, set, item);
+            else
+                slot.setVisible(false);
+        }
+    }
+}
+
 }  // namespace
+
+void zetkommenjuist(Main& m) { drawPiles(m, kBowls); }
+
+void zettassenjuist(Main& m) {
+    for (const auto& [saucer, colour] : kSaucers)
+        m.sceneScherm->needClip(saucer).gotoAndStop(colour);
+    drawPiles(m, kCups);
+}
+
+void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c) {
+    for (IntArray* pile : {&a, &b, &c}) {
+        IntArray& items = *pile;
+        if (entry(items, kLifted) == 0) continue;
+        if (const int s = topFreeSlot(items)) {
+            items[s] = items[kLifted];
+            items[kLifted] = 0;
+        }
+        return;
+    }
+}
 
 struct KitchenPiles::Row {
     bool cups;  // the cup cupboard; else the bowls'

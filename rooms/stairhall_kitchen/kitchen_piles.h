@@ -9,14 +9,23 @@
 //
 // Pile arrays (`koma` .. `komc`, `tasa` .. `tasc`): index 0 unused and 0,
 // indices 1 to 3 the slots from the bottom (0 empty, else the item 1..3),
-// index 4 the item lifted above the pile. The piles at rest are drawn by the
-// kitchen's drawing routines (kitchen.h), which serve its clip and these
-// views' alike.
+// index 4 the item lifted above the pile.
 #pragma once
 
 #include "shell/scene_units.h"
 
 namespace game {
+
+// The piles at rest, on whichever scene clip is current, the kitchen's or a
+// cupboard view's: both carry the same child names.
+// The bowl piles `koma`, `komb`, `komc` (slots `kom<p><s>`).
+void zetkommenjuist(Main& m);
+// The saucers, then the cup piles `tasa`, `tasb`, `tasc`.
+void zettassenjuist(Main& m);
+// A bowl or cup left lifted above one of three piles (index 4 of its array)
+// put back onto that pile; only the first pile, in the order a, b, c, that
+// holds a lifted item is changed. Nothing is saved.
+void dropLiftedItem(IntArray& a, IntArray& b, IntArray& c);
 
 // initKeukenKast1 and initKeukenKast2, from the kitchen's first two
 // cupboards: one unit for both views, each drawn from its row.

@@ -125,7 +125,6 @@ TEST(KitchenReturns, EachViewComesBackAtItsStopAndASolutionPlaysItsUnlock) {
         House h;
         h.playIn(inKitchen);
         c.record(h.game());
-        h.game().kamer = c.view;
         backFromView(h, c.view);
         Main& m = h.game();
         EXPECT_EQ(m.kamer, 5);
@@ -171,7 +170,6 @@ TEST(KitchenReturns, AfterItsUnlockEveryLaterBuildDrawsTheOpenedCupboardStanding
         SCOPED_TRACE(c.name);
         House h;
         h.playIn(c.record);
-        h.game().kamer = c.view;
         backFromView(h, c.view);
         h.frames(30);
         h.restart();  // the app stopped: only the record remains
@@ -186,7 +184,6 @@ TEST(KitchenReturns, AfterItsUnlockEveryLaterBuildDrawsTheOpenedCupboardStanding
 TEST(KitchenReturns, TheCupDialsUnlockSavesTheOpenDrawerItself) {
     House h;
     h.playIn(upTo(Step::Cupboard2, [](Main& m) { m.keukenkast3solved = true; }));
-    h.game().kamer = 504;
     backFromView(h, 504);
     EXPECT_TRUE(h.game().keukenlade1open);
     EXPECT_EQ(h.stored("keukenlade1open"), plat::Value(true));
@@ -234,7 +231,6 @@ TEST(KitchenReturns, AnItemLeftLiftedInAPileViewIsPutBackButTheRecordKeepsItUnti
         House h;
         h.playIn(c.record);
         h.game().*c.pile = c.lifted;
-        h.game().kamer = c.view;
         backFromView(h, c.view);
         EXPECT_EQ(h.game().*c.pile, c.dropped);
         EXPECT_EQ(h.stored(c.key), plat::Value(c.lifted));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "rooms/stairhall_kitchen/kitchen.h"
+#include "rooms/stairhall_kitchen/kitchen_piles.h"
 
 namespace kitchentest {
 namespace {
