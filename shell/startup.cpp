@@ -122,6 +122,4 @@ void Main::onKeyDown(plat::KeyEvent& e) {
     configScreen.close();
 }
 
-
-
 }  // namespace game

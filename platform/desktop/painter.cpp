@@ -140,6 +140,16 @@ public:
         return image;
     }
 
+    double captionPixels(const Clip& clip) {
+        const Text* caption = texts_.get(clip.text(), true);
+        if (!caption) return 0;
+        const Shape shape = clip.ownShape();
+        if (shape.empty()) return kCaptionPoints;  // written unscaled at the origin
+        const StandIn art = standIn(clip, shape, artStyle(clip.def()));
+        const Shape box = visiblePart(QuadFrame(screenQuad(clip, art.textArea)));
+        return captionScale(*caption, box) * kCaptionPoints;
+    }
+
 private:
     void paintTree(const DisplayObject& object, double parentAlpha) {
         if (!object.visible()) return;
@@ -206,19 +216,6 @@ private:
         const double scale = fitScale(caption, box.w);
         return scale < kMinTextScale || caption.h * scale > box.h ? 0 : scale;
     }
-
-public:
-    double captionPixels(const Clip& clip) {
-        const Text* caption = texts_.get(clip.text(), true);
-        if (!caption) return 0;
-        const Shape shape = clip.ownShape();
-        if (shape.empty()) return kCaptionPoints;  // written unscaled at the origin
-        const StandIn art = standIn(clip, shape, artStyle(clip.def()));
-        const double scale = captionScale(*caption, visiblePart(QuadFrame(screenQuad(clip, art.textArea))));
-        return scale * kCaptionPoints;
-    }
-
-private:
 
     // The part of an area on the screen, in the area's own pixels; all of it
     // when the area is turned or mirrored.

@@ -67,15 +67,13 @@ FolderLock::FolderLock(const fs::path& dir) {
     }
     it->second.fds.push_back(fd);
     ++it->second.count;
-    held_ = true;
-    dev_ = key.first;
-    ino_ = key.second;
+    file_ = key;
 }
 
 FolderLock::~FolderLock() {
-    if (!held_) return;
+    if (!file_) return;
     std::lock_guard lock(registryMutex);
-    auto it = registry().find({dev_, ino_});
+    auto it = registry().find(*file_);
     if (it == registry().end() || --it->second.count > 0) return;
     for (int fd : it->second.fds) ::close(fd);
     registry().erase(it);

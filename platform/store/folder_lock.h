@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace plat::store {
 
@@ -29,13 +31,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return held_; }
+    bool held() const { return file_.has_value(); }
 
     static constexpr const char* kFileName = "morninghouse.lock";
 
 private:
-    bool held_ = false;
-    unsigned long long dev_ = 0, ino_ = 0;
+    std::optional<std::pair<unsigned long long, unsigned long long>> file_;  // device, inode
 };
 
 }  // namespace plat::store

@@ -277,20 +277,25 @@ fs::path beside(const fs::path& path, const char* suffix) {
     return side;
 }
 
-std::string uriOf(const fs::path& path) {
+// Letters, digits, '_' and '-' as they are, and every other byte as %XX
+// unless `alsoKept` keeps it.
+std::string escaped(std::string_view text, std::string_view alsoKept = {}) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
-            uri += static_cast<char>(c);
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '-' || alsoKept.find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
         } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 0xF];
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
         }
     }
-    return uri;
+    return out;
 }
+
+std::string uriOf(const fs::path& path) { return "file:" + escaped(path.native(), "/."); }
 
 // Reads a file that cannot be opened for writing (a folder that cannot be
 // written has no room for the log's files) without locks or log: only when
@@ -382,13 +387,15 @@ namespace {
 // be written), every key.
 class File {
 public:
-    File(fs::path path, Loaded loaded, bool untouchable, std::shared_ptr<ProviderState> state)
+    // `unreadable`: why the file, which holds data, could not be read; it is
+    // never written then.
+    File(fs::path path, Loaded loaded, std::optional<std::string> unreadable,
+         std::shared_ptr<ProviderState> state)
         : path_(std::move(path)),
           state_(std::move(state)),
-          record_(loaded.values),
-          untouchable_(untouchable),
-          loadError_(std::move(loaded.error)) {
-        if (loaded.db && !untouchable_) attachTo(std::move(loaded.db));
+          record_(std::move(loaded.values)),
+          unreadable_(std::move(unreadable)) {
+        if (loaded.db) attachTo(std::move(loaded.db));
     }
     ~File() {
         if (failing_) --state_->failing;
@@ -399,14 +406,14 @@ public:
     bool commit(const Changes& changes) {
         for (const auto& [key, value] : changes) record_.insert_or_assign(key, value);
         std::string error;
-        const bool ok = untouchable_ ? refuse(error) : write(changes, error);
+        const bool ok = unreadable_ ? refuse(error) : write(changes, error);
         ok ? worked() : failed(error);
         return ok;
     }
 
 private:
     bool refuse(std::string& error) const {
-        error = "the file could not be read when the game started (" + loadError_ +
+        error = "the file could not be read when the game started (" + *unreadable_ +
                 ") and is left as it is";
         return false;
     }
@@ -416,11 +423,8 @@ private:
         // goes to a new file there.
         const bool gone = db_ && idOf(path_) != id_;
         if (gone) detach();
-        bool whole = false;
-        if (!db_) {
-            if (!attach(error)) return false;
-            whole = true;
-        }
+        const bool whole = !db_;
+        if (whole && !attach(error)) return false;
         const bool ok = whole ? writeEntries(record_, error) : writeEntries(changes, error);
         if (!ok) detach();
         if (ok && gone)
@@ -516,8 +520,7 @@ private:
     fs::path path_;
     std::shared_ptr<ProviderState> state_;
     Values record_;
-    bool untouchable_;  // the file holds data the store could not read
-    std::string loadError_;
+    std::optional<std::string> unreadable_;
     Db db_;  // null: to be opened at the next commit
     Stmt begin_, commit_, rollback_, upsert_;
     FileId id_;
@@ -603,11 +606,6 @@ private:
     Writer writer_;  // after file_, which its commits use
 };
 
-bool plainChar(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-}
-
 void toStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 }  // namespace
@@ -620,18 +618,7 @@ SqliteStoreProvider::SqliteStoreProvider(fs::path dir, Report report)
 SqliteStoreProvider::~SqliteStoreProvider() = default;
 
 fs::path SqliteStoreProvider::fileIn(const fs::path& dir, const std::string& name) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string file;
-    for (unsigned char c : name) {
-        if (plainChar(c)) {
-            file += static_cast<char>(c);
-        } else {
-            file += '%';
-            file += hex[c >> 4];
-            file += hex[c & 0xF];
-        }
-    }
-    return dir / (file + ".db");
+    return dir / (escaped(name) + ".db");
 }
 
 fs::path SqliteStoreProvider::fileFor(const std::string& name) const { return fileIn(dir_, name); }
@@ -644,20 +631,19 @@ std::unique_ptr<Store> SqliteStoreProvider::open(const std::string& name) {
     std::error_code ignored;
     fs::create_directories(dir_, ignored);
     Loaded loaded = loadOrReplace(path);
-    bool untouchable = false;
+    std::optional<std::string> unreadable;
     if (loaded.outcome != Outcome::Ok) {
         Loaded readOnly = loadUnwritable(path);
         if (readOnly.outcome == Outcome::Ok) {
-            readOnly.error = loaded.error;
             loaded = std::move(readOnly);  // read; written once the file can be
         } else {
-            untouchable = sizeOf(path) > 0;
+            if (sizeOf(path) > 0) unreadable = loaded.error;
             loaded.db.reset();
             loaded.values.clear();
         }
     }
     Values values = loaded.values;
-    auto file = std::make_unique<File>(path, std::move(loaded), untouchable, state_);
+    auto file = std::make_unique<File>(path, std::move(loaded), std::move(unreadable), state_);
     return std::make_unique<SqliteStore>(path, std::move(values), std::move(file));
 }
 

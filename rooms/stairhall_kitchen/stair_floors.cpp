@@ -18,11 +18,7 @@ StairFloor::StairFloor(Main& m, FloorDef def, std::function<void()> solve)
     : m_(m), def_(std::move(def)), solve_(std::move(solve)) {}
 
 void StairFloor::setUp(plat::Clip& scene, HandlerScope& scope) {
-    if (!consistent()) {
-        m_.*def_.frames = IntArray(kFloorTiles, kUnlit);
-        m_.*def_.count = 0;
-        m_.*def_.last = 0;
-    }
+    if (!consistent()) empty();
     const IntArray& frames = m_.*def_.frames;
     for (int n = 1; n <= kFloorTiles; ++n) {
         tileClip(n).gotoAndStop(frames[n - 1]);
@@ -81,6 +77,10 @@ void StairFloor::light(int tile) {
 
 void StairFloor::unlightAll() {
     for (int n = 1; n <= kFloorTiles; ++n) tileClip(n).gotoAndStop(kUnlit);
+    empty();
+}
+
+void StairFloor::empty() {
     m_.*def_.frames = IntArray(kFloorTiles, kUnlit);
     m_.*def_.count = 0;
     m_.*def_.last = 0;

@@ -67,6 +67,8 @@ private:
     void step(int tile);
     void light(int tile);
     void unlightAll();
+    // The saved fields of a floor with no tile lit.
+    void empty();
     void release(const plat::PointerEvent& e);
     // Whether the saved fields describe a path from tile 1, or the solved floor.
     bool consistent() const;

@@ -36,7 +36,7 @@ constexpr Int kWasherCode = 8, kDryerCode = 3;
 RoomDef roomDef() {
     return {.code = 4,
             .symbol = assets::sym::traphal,
-            .first = {{580, 0}, kV2},
+            .first = {kV1, kV2},
             .back = Entry{{-2205, -2295}, kV5},
             .camera = {.glide = 16, .vertical = true},
             .setUpAfterGui = true,
@@ -237,12 +237,10 @@ Hotspot StairHall::strip(int n, ViewPoint view, Bool Main::*works) {
 
 void StairHall::drawMachine(const Machine& machine) {
     // Opening and closing set the dial to 12: a closed machine's dial stands there.
-    if (!(m.*machine.open)) {
-        m.*machine.dial = kDialTurn;
-        return;
-    }
-    m.sceneScherm->needClip(machine.clip).gotoAndStop(kOpen);
-    drawDial(machine);
+    const bool open = m.*machine.open;
+    if (!open) m.*machine.dial = kDialTurn;
+    m.sceneScherm->needClip(machine.clip).gotoAndStop(open ? kOpen : kClosed);
+    if (open) drawDial(machine);
 }
 
 void StairHall::drawDial(const Machine& machine) {
@@ -257,8 +255,7 @@ void StairHall::openOrStep(const Machine& machine) {
         playSound(m, m.snd_kastclosed);
         m.*machine.open = true;
         m.*machine.dial = kDialTurn;
-        m.sceneScherm->needClip(machine.clip).gotoAndStop(kOpen);
-        drawDial(machine);
+        drawMachine(machine);
     } else {
         playSound(m, m.snd_tikstil);
         m.*machine.dial = m.*machine.dial % kDialTurn + 1;
@@ -272,8 +269,7 @@ void StairHall::close(const Machine& machine) {
     if (m.*machine.open) {
         playSound(m, m.snd_kastclosed);
         m.*machine.open = false;
-        m.*machine.dial = kDialTurn;
-        m.sceneScherm->needClip(machine.clip).gotoAndStop(kClosed);
+        drawMachine(machine);
     }
     m.saveStaat();
 }

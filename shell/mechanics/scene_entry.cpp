@@ -16,12 +16,7 @@ void RoomScene::enter() { build(def_.first); }
 void RoomScene::enterReturn() { build(def_.back.value_or(def_.first)); }
 
 void RoomScene::build(const Entry& entry) {
-    plat::SoundPtr Main::*song = def_.song;
-    if (!song) {
-        const RoomCode* room = findRoomCode(def_.code);
-        song = room ? room->song : nullptr;
-    }
-    if (song) m_.startSceneSong(m_.*song);
+    if (const RoomCode* room = findRoomCode(def_.code)) m_.startSceneSong(m_.*room->song);
     buildSceneClip(m_, def_.symbol, entry.start);
     clip_ = m_.sceneScherm;
     m_.doelx = viewTargetX(m_, entry.target.x);

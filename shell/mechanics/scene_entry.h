@@ -37,7 +37,6 @@ enum class OverlayLayer { BelowGui, AboveGui };
 struct RoomDef {
     Int code = 0;                          // `kamer` while the room is shown
     std::string symbol{};                  // the scene clip's library symbol
-    plat::SoundPtr Main::*song = nullptr;  // started by both builders; none: the room code's
     Bool Main::*done = nullptr;            // Play resumes through the return entry while set
     Entry first{};
     std::optional<Entry> back{};  // the return builder; none: it enters as the first
@@ -66,7 +65,7 @@ public:
     // `scope` holds every handler the room registers, its checker included.
     RoomScene(Main& m, HandlerScope& scope, RoomDef def, RoomHooks hooks);
 
-    // initScene<X> and initScene<X>Return: the song from its beginning, a
+    // initScene<X> and initScene<X>Return: the room code's song from its beginning, a
     // new clip at the entry's start, the target set, then init().
     void enter();
     void enterReturn();

@@ -232,11 +232,11 @@ private:
 // The handle opened by the first use serves every later one, so the load
 // after an erase reads what deleteStaat wrote even when it did not reach the
 // device. Null when the store cannot be opened at all.
-plat::Store* openStore(Main& m) {
+RecordStore* openStore(Main& m) {
     if (!m.tqstaat)
         if (auto store = m.rt.stores().open(kStoreName))
             m.tqstaat = std::make_unique<RecordStore>(std::move(store));
-    return m.tqstaat.get();
+    return static_cast<RecordStore*>(m.tqstaat.get());  // set here only
 }
 
 }  // namespace
@@ -271,11 +271,7 @@ bool accepts(const StaatKey& key, const plat::Value& stored) {
 }
 
 void Main::saveStaat() {
-    plat::Store* store = openStore(*this);
-    if (!store) return;
-    if (auto* record = dynamic_cast<RecordStore*>(store)) return record->save(*this);
-    for (const StaatKey& key : staatKeys()) store->set(key.name, fieldValue(*this, key.field));
-    store->close();
+    if (RecordStore* store = openStore(*this)) store->save(*this);
 }
 
 void Main::loadStaat() {

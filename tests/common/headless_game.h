@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "rooms/scenes.h"
 #include "shell/main.h"
+#include "shell/room_codes.h"
 
 namespace testgame {
 
@@ -49,6 +51,24 @@ inline const plat::Library& gameLibrary() {
 inline plat::Point centre(const plat::DisplayObject& obj) {
     const plat::Shape b = obj.localBounds();
     return obj.localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
+}
+
+// Shown: it and everything above it visible, on the stage.
+inline bool shown(const plat::DisplayObject& obj) {
+    for (const plat::DisplayObject* o = &obj; o; o = o->parent())
+        if (!o->visible()) return false;
+    return obj.onStage();
+}
+
+// The release of a tap at the centre of `spot`, as after its arming press
+// with no move between: what the release sets (the camera's target) shows.
+inline void releaseTap(game::Main& m, plat::DisplayObject& spot) {
+    const plat::Point at = centre(spot);
+    m.ba1state = true;
+    m.muisx1 = game::toInt(at.x);
+    m.muisy1 = game::toInt(at.y);
+    spot.dispatch({plat::PointerEventType::Release, &spot, &spot, at});
+    m.ba1state = false;
 }
 
 // What a press at an object's centre must reach: the object itself, or it or
@@ -188,5 +208,19 @@ private:
 public:
     std::unique_ptr<game::Main> m;
 };
+
+// The room codes a scene unit serves in the game as launched, in the order
+// of the room codes.
+inline const std::vector<int>& registeredCodes() {
+    static const std::vector<int> codes = [] {
+        Game probe;
+        game::registerScenes(*probe.m);
+        std::vector<int> out;
+        for (const game::RoomCode& room : game::roomCodes())
+            if (probe.m->sceneFor(room.code)) out.push_back(room.code);
+        return out;
+    }();
+    return codes;
+}
 
 }  // namespace testgame

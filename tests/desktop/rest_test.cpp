@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
-#include "platform/temp_folder.h"
+
+#include "desktop/offscreen_window.h"
 
 using namespace plat;
 using namespace plat::desktop;
@@ -88,22 +89,9 @@ TEST(Revision, GoesUpWithEveryChangeThatShowsAndOnlyThen) {
     EXPECT_EQ(moved, (std::vector<bool>{true, true, false}));  // to 3, to 1 and rest
 }
 
-class Resting : public testing::Test {
+class Resting : public desktoptest::OffscreenWindow {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        library.addText(kFixture, "fixture");
-        options.width = 320;
-        options.height = 200;
-        options.storeDir = dir.path() / "store";
-    }
-
-    plat::TempFolder dir;
-    Library library;
-    Options options;
+    Resting() : OffscreenWindow(kFixture, 320, 200) {}
 };
 
 TEST_F(Resting, TheWindowDrawsOnlyFramesThatChangeThePicture) {
@@ -120,12 +108,7 @@ TEST_F(Resting, TheWindowDrawsOnlyFramesThatChangeThePicture) {
         const uint64_t f = rt.frameCount();
         if (f == 5) box->setX(30);
         if (f == 8) box->setX(30);  // where it is already
-        if (f == 10) {
-            SDL_Event f1{};
-            f1.type = SDL_KEYDOWN;
-            f1.key.keysym.sym = SDLK_F1;
-            SDL_PushEvent(&f1);  // read before the next frame
-        }
+        if (f == 10) desktoptest::pressF1();
         return f < 20 ? Next::Frame : Next::Stop;
     };
     hooks.drawn = [&](Runtime& rt) { drawnAt.push_back(rt.frameCount()); };

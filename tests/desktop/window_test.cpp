@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +14,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/painter.h"
 #include "platform/desktop/png_image.h"
-#include "platform/temp_folder.h"
+
+#include "desktop/offscreen_window.h"
 
 using namespace plat;
 using namespace plat::desktop;
@@ -31,19 +31,9 @@ constexpr const char* kFixture = R"([
   {"name": "red", "kind": "art", "color": "#ff0000", "size": [40, 40]}
 ])";
 
-class Window : public testing::Test {
+class Window : public desktoptest::OffscreenWindow {
 protected:
-    void SetUp() override {
-        // Software drawing straight into the window's pixels: no GL library
-        // comes in (mesa's own allocations would read as leaks).
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        library.addText(kFixture, "fixture");
-        options.width = 640;
-        options.height = 360;
-        options.storeDir = dir.path() / "store";
+    Window() : OffscreenWindow(kFixture, 640, 360) {
         options.screenshotFile = dir.path() / "shot.png";
     }
 
@@ -84,12 +74,7 @@ protected:
         Hooks hooks;
         hooks.start = [this](Runtime& rt) { buildScene(rt); };
         hooks.beforeFrame = [f1At](Runtime& rt) {
-            if (f1At == rt.frameCount()) {
-                SDL_Event f1{};
-                f1.type = SDL_KEYDOWN;
-                f1.key.keysym.sym = SDLK_F1;
-                SDL_PushEvent(&f1);
-            }
+            if (f1At == rt.frameCount()) desktoptest::pressF1();
             return Next::Frame;
         };
         EXPECT_EQ(run(library, options, hooks), 0);
@@ -97,10 +82,6 @@ protected:
         EXPECT_TRUE(image);
         return image ? *image : Image{};
     }
-
-    plat::TempFolder dir;
-    Library library;
-    Options options;
 };
 
 void expectColour(const Image& image, int x, int y, uint32_t expected, int tolerance = 0) {

@@ -60,12 +60,7 @@ inline void forEach(const plat::DisplayObject& root,
     for (const auto& child : root.children()) forEach(*child, fn);
 }
 
-// Shown: it and everything above it visible, on the stage.
-inline bool shown(const plat::DisplayObject& obj) {
-    for (const plat::DisplayObject* o = &obj; o; o = o->parent())
-        if (!o->visible()) return false;
-    return obj.onStage();
-}
+using testgame::shown;
 
 inline bool isKind(const plat::DisplayObject& obj, plat::ArtKind kind) {
     const auto* clip = dynamic_cast<const plat::Clip*>(&obj);
@@ -96,14 +91,7 @@ public:
     }
 
     // Every code a unit serves.
-    static std::vector<int> codes() {
-        testgame::Game probe;
-        game::registerScenes(*probe.m);
-        std::vector<int> out;
-        for (const game::RoomCode& c : game::roomCodes())
-            if (probe.m->sceneFor(c.code)) out.push_back(c.code);
-        return out;
-    }
+    static std::vector<int> codes() { return testgame::registeredCodes(); }
 
     int code() const { return code_; }
     game::Scene& scene() { return *m->sceneFor(code_); }
@@ -130,16 +118,11 @@ public:
                 spots.push_back(const_cast<plat::DisplayObject*>(&o));
         });
         for (plat::DisplayObject* spot : spots) {
-            const plat::Point at = testgame::centre(*spot);
-            m->ba1state = true;  // armed as by its press, with no move: a tap
-            m->muisx1 = static_cast<game::Int>(at.x);
-            m->muisy1 = static_cast<game::Int>(at.y);
-            spot->dispatch({plat::PointerEventType::Release, spot, spot, at});
+            testgame::releaseTap(*m, *spot);
             out.insert(view());
             m->doelx = entry.x;
             m->doely = entry.y;
         }
-        m->ba1state = false;
         const game::HintTable table = scene().hints(code_);
         for (const game::HintRule& rule : table.rules) {
             rule.apply(*m);

@@ -22,9 +22,7 @@ game::Lock hall1Lock() {
 // Room 2 with its door `deur` to room 3, by default locked by `hall1done`.
 struct TwoRooms {
     TwoRooms() {
-        game::RoomDef bDef = fixture::hallDef(3, "sceneFxBChecker");
-        bDef.song = &game::Main::theSongDowney;
-        b = g.room(bDef);
+        b = g.room(fixture::hallDef(3, "sceneFxBChecker"));  // the room code's song: songDowney
         setDoor(toRoom3(), hall1Lock());
         a->hotspots = {
             {.path = "deur",

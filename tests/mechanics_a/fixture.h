@@ -100,7 +100,6 @@ private:
 inline game::RoomDef hallDef(int code = 2, const char* checker = "sceneFxChecker") {
     return {.code = code,
             .symbol = "fx_room",
-            .song = &game::Main::theSongHall1,
             .first = {{560}, {360}},
             .back = game::Entry{{-560}, {-360}},
             .camera = {.glide = 8, .ends = game::EndStops{-560, 560}},

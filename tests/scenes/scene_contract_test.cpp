@@ -214,18 +214,9 @@ const std::map<int, std::vector<std::pair<double, double>>> kReachedOtherwise = 
     {4, {{-1200, -1625}}},  // the stair hall's floor 2
 };
 
-// The codes a unit serves in the game as launched.
-std::vector<int> registeredCodes() {
-    House h;
-    std::vector<int> codes;
-    for (const game::RoomCode& room : game::roomCodes())
-        if (h.game().sceneFor(room.code)) codes.push_back(room.code);
-    return codes;
-}
-
 std::vector<Row> rows() {
     std::vector<Row> all;
-    for (int code : registeredCodes()) {
+    for (int code : testgame::registeredCodes()) {
         all.push_back({.code = code});
         for (Row& more : moreStates())
             if (more.code == code) all.push_back(std::move(more));
@@ -325,13 +316,6 @@ TEST_P(SceneContract, TheEraseLeavesNothingOfIt) {
     }
 }
 
-// Shown: it and every object above it visible.
-bool shown(const plat::DisplayObject& obj) {
-    for (const plat::DisplayObject* o = &obj; o; o = o->parent())
-        if (!o->visible()) return false;
-    return true;
-}
-
 // A room's camera at rest on a target; a close-up view has none and stands.
 void standAt(Main& m, int code, game::Int x, game::Int y) {
     if (isView(code)) return;
@@ -358,7 +342,7 @@ TEST_P(SceneContract, EveryHotspotCanBePressedFromTheViewItsReleaseCentres) {
         std::vector<plat::DisplayObject*> released, pressed;
         harness::forEachAttached(*m.sceneScherm, [&](const plat::DisplayObject& obj) {
             auto* o = const_cast<plat::DisplayObject*>(&obj);
-            if (!shown(obj)) return;
+            if (!testgame::shown(obj)) return;
             if (obj.hasHandler(plat::PointerEventType::Release))
                 released.push_back(o);
             else if (obj.hasHandler(plat::PointerEventType::Press))
@@ -368,12 +352,7 @@ TEST_P(SceneContract, EveryHotspotCanBePressedFromTheViewItsReleaseCentres) {
         std::vector<std::pair<game::Int, game::Int>> views = {{entryX, entryY}};
         for (plat::DisplayObject* hotspot : released) {
             standAt(m, row.code, entryX, entryY);
-            const plat::Point at = testgame::centre(*hotspot);
-            m.ba1state = true;
-            m.muisx1 = game::toInt(at.x);
-            m.muisy1 = game::toInt(at.y);
-            hotspot->dispatch({plat::PointerEventType::Release, hotspot, hotspot, at});
-            m.ba1state = false;
+            testgame::releaseTap(m, *hotspot);
             if (m.doelx == entryX && m.doely == entryY) continue;
             const std::pair<game::Int, game::Int> view = {m.doelx, m.doely};
             views.push_back(view);

@@ -21,6 +21,7 @@
 #include <string>
 #include <variant>
 
+#include "common/headless_game.h"
 #include "resume/save_points.h"
 #include "soak/soak_driver.h"
 
@@ -29,10 +30,7 @@ namespace {
 constexpr long long kDefaultFrames = 1500;
 constexpr long long kChunk = 150;  // frames a scheduled run plays at a time
 
-const plat::Library& library() {
-    static const plat::Library lib = plat::Library::loadDirectory(MH_ASSET_DIR);
-    return lib;
-}
+const plat::Library& library() { return testgame::gameLibrary(); }
 
 unsigned long long envNumber(const char* name, unsigned long long fallback) {
     const char* text = std::getenv(name);
@@ -56,20 +54,8 @@ protected:
     }
 };
 
-// The room codes that a scene unit serves.
-const std::vector<int>& registeredScenes() {
-    static const std::vector<int> codes = [] {
-        script::HeadlessHost probe(library(), {});
-        std::vector<int> out;
-        for (const game::RoomCode& code : game::roomCodes())
-            if (probe.game().sceneFor(code.code)) out.push_back(code.code);
-        return out;
-    }();
-    return codes;
-}
-
 bool registered(int code) {
-    const auto& codes = registeredScenes();
+    const auto& codes = testgame::registeredCodes();
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -120,11 +106,19 @@ std::vector<soak::Start> savedStarts() {
 
 // A start's runs, one after another.
 struct Runs {
-    soak::Start start;
+    soak::Start start{};
     int launches = 0;
-    std::unique_ptr<soak::Driver> driver;
-    soak::Coverage coverage;  // of every run, the current one up to its last chunk
+    std::unique_ptr<soak::Driver> driver{};
+    std::string name{};      // the current run's: the start's, with "#<launch>" for a scene's
+    soak::Coverage ended{};  // of the runs before the current one
     bool failed = false;
+
+    // Of every run, the current one as far as it has played.
+    soak::Coverage coverage() const {
+        soak::Coverage all = ended;
+        if (driver) all.add(driver->coverage());
+        return all;
+    }
 };
 
 class Soaker {
@@ -135,54 +129,34 @@ public:
     // first when asked; a failure is reported and ends the start.
     void play(Runs& runs, long long frames, bool newRun) {
         if (newRun || !runs.driver) {
+            if (runs.driver) runs.ended.add(runs.driver->coverage());
             soak::Start start = runs.start;
             if (start.scene != 0) start.name += "#" + std::to_string(++runs.launches);
             runs.driver = std::make_unique<soak::Driver>(library(), start, seed_);
-            name_[&runs] = start.name;
+            runs.name = start.name;
         }
-        soak::Driver& d = *runs.driver;
-        const soak::Coverage before = d.coverage();
         try {
-            d.run(frames);
+            runs.driver->run(frames);
         } catch (const soak::Failure& f) {
-            const std::string& name = name_[&runs];
+            const std::string& name = runs.name;
             ADD_FAILURE() << "start " << name << ", seed " << seed_ << ", frame " << f.frame
                           << ", during \"" << f.action << "\": " << f.what()
                           << "\nreplay: MH_SOAK_SEED=" << seed_ << " MH_SOAK_START='" << name
                           << "' MH_SOAK_FRAMES=" << f.frame + 1;
             runs.failed = true;
         }
-        add(runs.coverage, d.coverage(), before);
         total_ = soak::Coverage{};
     }
 
     // The frames of every start so far.
     const soak::Coverage& total(const std::vector<Runs>& all) {
         if (total_.frames() == 0)
-            for (const Runs& r : all) total_.add(r.coverage);
+            for (const Runs& r : all) total_.add(r.coverage());
         return total_;
     }
 
 private:
-    // `into` += after - before.
-    static void add(soak::Coverage& into, const soak::Coverage& after, const soak::Coverage& before) {
-        into.startupFrames += after.startupFrames - before.startupFrames;
-        into.titleFrames += after.titleFrames - before.titleFrames;
-        for (const auto& [code, n] : after.sceneFrames) {
-            auto it = before.sceneFrames.find(code);
-            into.sceneFrames[code] += n - (it == before.sceneFrames.end() ? 0 : it->second);
-        }
-        for (const auto& [code, n] : after.sceneEntries) {
-            auto it = before.sceneEntries.find(code);
-            into.sceneEntries[code] += n - (it == before.sceneEntries.end() ? 0 : it->second);
-        }
-        into.restarts += after.restarts - before.restarts;
-        into.erases += after.erases - before.erases;
-        into.configOpenings += after.configOpenings - before.configOpenings;
-    }
-
     uint64_t seed_;
-    std::map<const Runs*, std::string> name_;
     soak::Coverage total_;
 };
 
@@ -208,7 +182,7 @@ soak::Coverage soakFrom(const std::vector<soak::Start>& starts) {
     std::vector<Runs> all;
     for (const soak::Start& start : starts) {
         const std::string base = only.substr(0, only.find('#'));
-        if (only.empty() || start.name == base) all.push_back({start, 0, nullptr, {}, false});
+        if (only.empty() || start.name == base) all.push_back({.start = start});
     }
     if (all.empty()) {
         std::cout << "soak: no start here by the name in MH_SOAK_START\n";
@@ -259,7 +233,7 @@ soak::Coverage soakFrom(const std::vector<soak::Start>& starts) {
     for (const Runs& runs : all) {
         std::cout << "soak " << runs.start.name << ", from " << runs.start.about;
         if (runs.launches > 0) std::cout << " (" << runs.launches << " runs)";
-        std::cout << ": " << runs.coverage.summary() << '\n';
+        std::cout << ": " << runs.coverage().summary() << '\n';
     }
     const soak::Coverage total = soaker.total(all);
     std::cout << "soak, all starts: " << total.summary() << '\n';
@@ -278,7 +252,7 @@ TEST_F(Soak, RandomPlayFromEverySavedSceneKeepsTheInvariantsAndCoversEachFairly)
     if (!onlyStart().empty()) return;
     // Each registered scene with a record to start from gets at least half
     // of an even share.
-    const auto& scenes = registeredScenes();
+    const auto& scenes = testgame::registeredCodes();
     const double even = static_cast<double>(total.sceneTotal()) / static_cast<double>(scenes.size());
     for (int code : scenes) {
         const bool started = std::any_of(starts.begin(), starts.end(),

@@ -27,15 +27,6 @@ inline constexpr View kV1{580, 0}, kV2{380, 0}, kV3{-395, -720}, kV4{-1200, -162
 
 inline void inStairHall(Main& m) { m.kamer = 4; }
 
-inline void allSolved(Main& m) {
-    m.kamer = 4;
-    m.trapvloer1solved = m.trapvloer2solved = m.trapvloer3solved = true;
-    const game::IntArray lit(16, 2);
-    m.vloer2array = m.vloer3array = m.vloer4array = lit;
-    m.vloer2teller = m.vloer3teller = m.vloer4teller = 16;
-    m.vloer2laatste = 16;
-    m.vloer3laatste = m.vloer4laatste = 14;
-}
 
 // The camera target of a view, as `doelx` and `doely` hold it.
 struct Target {
@@ -117,6 +108,11 @@ inline void solvedBefore(Main& m, int floor) {
         m.*f.count = 16;
         m.*f.last = f.number == 1 ? 16 : 14;
     }
+}
+
+inline void allSolved(Main& m) {
+    inStairHall(m);
+    solvedBefore(m, 4);
 }
 
 }  // namespace stairhall

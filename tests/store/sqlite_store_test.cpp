@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdlib>
@@ -442,13 +443,16 @@ int32_t recordGeneration(plat::Store& store) {
 
 TEST_F(StoreTest, KilledSaveLeavesTheOldOrTheNewRecord) {
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    // The kill comes at a random moment up to this late; it waits longer
+    // after a round that ended before any commit (a loaded machine).
+    int maxDelayMicros = 40000;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int32_t generation = 0;
     for (int round = 0; round < 60 && std::chrono::steady_clock::now() < deadline; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(dir.path(), generation + 1);
+        std::uniform_int_distribution<int> delayMicros(0, maxDelayMicros);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
@@ -458,6 +462,7 @@ TEST_F(StoreTest, KilledSaveLeavesTheOldOrTheNewRecord) {
         auto store = SqliteStoreProvider(dir.path()).open("rec");
         int32_t now = recordGeneration(*store);
         ASSERT_GE(now, generation) << "round " << round << ": record partial or lost";
+        if (now == generation) maxDelayMicros = std::min(2 * maxDelayMicros, 2'000'000);
         generation = now;
     }
     EXPECT_GT(generation, 1) << "no save finished: the test proved nothing";
