@@ -25,12 +25,6 @@ double stopView(int stop) { return kStops[stop - 1]; }
 
 // The TV's picture, drawn as the TV view left it.
 const Miniature kTvPicture = {.container = "tv", .tile = "p", .state = &Main::kaderlivingarray};
-// The picture's tiles that fell out with the ball.
-constexpr int kFallenTiles[] = {15, 16, 21, 22};
-
-// The cupboard column that holds the ball.
-constexpr int kBallColumn = 3;
-
 RoomDef roomDef() {
     return {.code = 7,
             .symbol = assets::sym::living,
@@ -57,14 +51,6 @@ SlidingTrack track(Int Main::*opening, Int Main::*target, const char* row) {
     SlidingTrack t{opening, target, {}};
     for (int k = 1; k <= 3; ++k) t.doors.push_back(std::string("deur") + row + std::to_string(k));
     return t;
-}
-
-// The rows stand where the ball drops: front and middle open at the ball's
-// column, the back row as the TV's end code says.
-bool inDropArrangement(const Main& m) {
-    if (m.livingkastopening != kBallColumn || m.livingkastopening2 != kBallColumn) return false;
-    if (m.alterntvcode) return m.livingkastopening3 == 4;
-    return m.livingkastopening3 == 1 || m.livingkastopening3 == 2;
 }
 
 template <typename Action>
@@ -151,7 +137,7 @@ void Living::setUp() {
     }
     if (m.remotefound) clip.need("ladekast.ladeboven.lade.remote").setVisible(false);
     if (m.balldropped)
-        for (int n : kFallenTiles) clip.need("tv.p" + std::to_string(n)).setVisible(false);
+        for (int n : kBallDropTiles) clip.need("tv.p" + std::to_string(n)).setVisible(false);
 }
 
 std::vector<Hotspot> Living::hotspots() {
@@ -204,7 +190,7 @@ void Living::onCupboardOpen(int column) {
 }
 
 void Living::dropTest() {
-    if (!m.tvdone || m.balldropped || !inDropArrangement(m)) return;
+    if (!m.tvdone || m.balldropped || !cupboardAtDrop(m, m.alterntvcode)) return;
     playSound(m, m.snd_success);
     m.balldropped = true;
     m.tvaan = true;

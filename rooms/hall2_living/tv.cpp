@@ -1,6 +1,5 @@
 #include "rooms/hall2_living/tv.h"
 
-#include <array>
 #include <string>
 
 #include "assets/symbols.h"
@@ -16,8 +15,6 @@ constexpr int kTiles = 36;
 constexpr int kDigitKeys = 10;
 constexpr std::size_t kKept = 3;
 
-// The picture's tiles that fall out with the ball.
-constexpr std::array<int, 4> kFallenTiles = {15, 16, 21, 22};
 // Frames of the fall: the backs wait them all; the tiles rest while the
 // count stands at or above kFallFrom, then drop kFallStep units a frame.
 constexpr Int kBallDropFrames = 70;
@@ -26,12 +23,6 @@ constexpr double kFallStep = 2;
 
 std::string tile(int n) { return "tv.p" + std::to_string(n); }
 std::string digitButton(int d) { return "button_digit" + std::to_string(d); }
-
-// The cupboard stands where the ordinary end code would drop the ball.
-bool cupboardAtOrdinaryDrop(const Main& m) {
-    return m.livingkastopening == 3 && m.livingkastopening2 == 3 &&
-           (m.livingkastopening3 == 1 || m.livingkastopening3 == 2);
-}
 
 }  // namespace
 
@@ -125,18 +116,18 @@ void Tv::setUp() {
                         [this, d](const plat::PointerEvent&) { digitKey(d); });
     backRule();
     if (ballDrop_) {
-        for (int n : kFallenTiles) clip().need(tile(n)).setVisible(true);
+        for (int n : kBallDropTiles) clip().need(tile(n)).setVisible(true);
         hideRemote();
         m.balldroppedtel = kBallDropFrames;
     } else if (m.balldropped) {
-        for (int n : kFallenTiles) clip().need(tile(n)).setVisible(false);
+        for (int n : kBallDropTiles) clip().need(tile(n)).setVisible(false);
     }
 }
 
 void Tv::step() {
     if (m.balldroppedtel <= 0) return;
     if (--m.balldroppedtel >= kFallFrom) return;
-    for (int n : kFallenTiles) {
+    for (int n : kBallDropTiles) {
         plat::DisplayObject& fallen = clip().need(tile(n));
         fallen.setY(fallen.y() + kFallStep);
     }
@@ -188,7 +179,7 @@ void Tv::solvedTest() {
     m.tvdone = true;
     playSound(m, m.snd_success);
     clip().need("button_back").setVisible(true);
-    m.alterntvcode = cupboardAtOrdinaryDrop(m);
+    m.alterntvcode = cupboardAtDrop(m, false);
     zettv(m);  // the end code as every entry draws it
     for (int n = 1; n <= 4; ++n) clip().need("tv.enddigit" + std::to_string(n)).setVisible(true);
     clip().need("hint3").setVisible(false);

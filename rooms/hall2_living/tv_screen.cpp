@@ -32,6 +32,12 @@ std::string restFrame(const Main& m) {
 
 }  // namespace
 
+bool cupboardAtDrop(const Main& m, bool alternative) {
+    if (m.livingkastopening != kBallColumn || m.livingkastopening2 != kBallColumn) return false;
+    if (alternative) return m.livingkastopening3 == 4;
+    return m.livingkastopening3 == 1 || m.livingkastopening3 == 2;
+}
+
 void zettv(Main& m) {
     plat::Clip& screen = tv(m);
     for (std::size_t i = 0; i < kEndCodeOrdinary.size(); ++i) {

@@ -22,6 +22,15 @@ void press(Game& g, int wheelNumber, int times) {
     for (int i = 0; i < times; ++i) g.tap(button(wheelNumber));
 }
 
+// The lock opened at 8 6 8 by a press on the third wheel.
+void solveWithTheLastPress(Game& g) {
+    g.m->manddigit1 = 8;
+    g.m->manddigit2 = 6;
+    g.m->manddigit3 = 8;
+    g.open(701);
+    g.tap(button(3));
+}
+
 TEST(BasketLock, TheCodeOpensWithThePressThatCompletesItAndEveryPressSaves) {
     Game g;
     g.open(701);
@@ -102,11 +111,7 @@ TEST(BasketLock, ADigitNoWheelShowsReadsAsNought) {
 
 TEST(BasketLock, TheWaitStandsStillWhileTheAppIsAway) {
     Game g;
-    g.m->manddigit1 = 8;
-    g.m->manddigit2 = 6;
-    g.m->manddigit3 = 8;
-    g.open(701);
-    g.tap(button(3));
+    solveWithTheLastPress(g);
     g.frames(4);
     g.m->handleDeactivate();
     g.frames(30);
@@ -120,11 +125,7 @@ TEST(BasketLock, TheWaitStandsStillWhileTheAppIsAway) {
 
 TEST(BasketLock, TheSwitchUnderTheConfigScreenLeavesItOnTopAndAlone) {
     Game g;
-    g.m->manddigit1 = 8;
-    g.m->manddigit2 = 6;
-    g.m->manddigit3 = 8;
-    g.open(701);
-    g.tap(button(3));
+    solveWithTheLastPress(g);
     g.openConfig();
     ASSERT_TRUE(g.m->configScreen.isOpen());
     g.frames(10);
