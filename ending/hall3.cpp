@@ -45,10 +45,6 @@ bool anyCovered(const Main& m) {
                        [&m](const Painting& p) { return !(m.*p.revealed); });
 }
 
-plat::PointerHandler onPress(std::function<void()> action) {
-    return [action = std::move(action)](const plat::PointerEvent&) { action(); };
-}
-
 }  // namespace
 
 const std::vector<Arrangement>& arrangements() {

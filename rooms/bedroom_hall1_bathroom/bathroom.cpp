@@ -65,12 +65,6 @@ PanDef pan() {
     return p;
 }
 
-// A press handler that runs `action`.
-template <typename Action>
-plat::PointerHandler onPress(Action action) {
-    return [action = std::move(action)](const plat::PointerEvent&) { action(); };
-}
-
 // A hotspot that arms, acts and centres view stop `stop` on its release.
 Hotspot swipe(const char* path, int stop, plat::PointerHandler press) {
     return {.path = path, .stop = stop, .press = std::move(press)};

@@ -53,11 +53,6 @@ SlidingTrack track(Int Main::*opening, Int Main::*target, const char* row) {
     return t;
 }
 
-template <typename Action>
-plat::PointerHandler onPress(Action action) {
-    return [action = std::move(action)](const plat::PointerEvent&) { action(); };
-}
-
 }  // namespace
 
 Living::Living(Main& main)

@@ -110,11 +110,6 @@ HintRule floorHint(const char* clip, Bool Main::*solved, Int Main::*turn, bool f
         .keepsButton();
 }
 
-template <typename Action>
-plat::PointerHandler onPress(Action action) {
-    return [action = std::move(action)](const plat::PointerEvent&) { action(); };
-}
-
 }  // namespace
 
 StairHall::StairHall(Main& main)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -45,6 +46,12 @@ struct Hotspot {
     plat::PointerHandler press{};  // its own action (Swipe, PressOnly)
     std::function<bool()> arms{};  // Swipe: arms only while it holds; empty: always
 };
+
+// A press handler that runs `action`, whatever the event.
+template <typename Action>
+plat::PointerHandler onPress(Action action) {
+    return [action = std::move(action)](const plat::PointerEvent&) { action(); };
+}
 
 // The own action of a decor hotspot: `sound`, then `art` (a path below the
 // scene clip) played from its frame 2.
