@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/house.h"
+#include "common/tile_pictures.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 #include "soak/invariants.h"
 
@@ -16,11 +17,6 @@ using game::IntArray;
 using game::Main;
 using house::House;
 
-// `target` with its first tile one quarter turn short.
-IntArray firstTileShort(IntArray target) {
-    target[0] = (target[0] + 3) % 4;
-    return target;
-}
 
 struct Case {
     const char* name;
@@ -36,14 +32,14 @@ const Case kCases[] = {
          m.kamer = 3;
          m.spiegelsolved = m.kastsolved = m.brilfound = m.pupillengekozen = true;
          m.pupilgekozenl = 1;
-         m.kaderlinksarray = firstTileShort(*game::pupilPattern(1));
+         m.kaderlinksarray = testgame::oneTurnShort(*game::pupilPattern(1));
      },
      300, "button_kaderlinks", "kader.p1"},
     {"Cupboard",
      [](Main& m) {
          m.kamer = 3;
          m.spiegelsolved = true;
-         m.kastarray = firstTileShort({3, 1, 3, 1, 1, 3, 1, 3, 3, 1, 3, 1});
+         m.kastarray = testgame::oneTurnShort({3, 1, 3, 1, 1, 3, 1, 3, 3, 1, 3, 1});
      },
      300, "button_kast", "kast.p1"},
 };

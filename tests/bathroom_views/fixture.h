@@ -7,11 +7,13 @@
 
 #include "common/headless_game.h"
 #include "common/stand_in.h"
+#include "common/tile_pictures.h"
 #include "rooms/bedroom_hall1_bathroom/bathroom_cupboard.h"
 #include "rooms/bedroom_hall1_bathroom/pupil_frames.h"
 
 namespace bathviews {
 
+using testgame::oneTurnShort;
 using testgame::Screen;
 
 class Game : public testgame::Game {
@@ -34,10 +36,5 @@ public:
     testgame::StandIn* bathroom = nullptr;
 };
 
-// `target` with tile `n` one quarter turn short: one press on it reaches `target`.
-inline game::IntArray oneTurnShort(game::IntArray target, int n) {
-    target[n - 1] = (target[n - 1] + 3) % 4;
-    return target;
-}
 
 }  // namespace bathviews

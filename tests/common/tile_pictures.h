@@ -1,7 +1,8 @@
 // Reading the tile codes that pictures of tiles show: the hints' boards and
-// the pupil picture (assets/library/pupil.json).
+// the pupil picture (assets/library/pupil.json); boards one press short.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/display.h"
@@ -25,6 +26,13 @@ inline game::IntArray tileCodes(const plat::DisplayObject& picture) {
 // The pattern the pupil picture shows on its current frame.
 inline game::IntArray pupilCodes(const plat::Clip& pupil) {
     return tileCodes(pupil.need("patroon" + std::to_string(pupil.currentFrame())));
+}
+
+// `codes` with tile `n` one quarter turn short: one press on it reaches `codes`.
+inline game::IntArray oneTurnShort(game::IntArray codes, int n = 1) {
+    auto& code = codes[static_cast<std::size_t>(n - 1)];
+    code = (code + 3) % 4;
+    return codes;
 }
 
 }  // namespace testgame

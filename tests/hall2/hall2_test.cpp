@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/house.h"
+#include "common/tile_pictures.h"
 #include "shell/mechanics/scene_clip.h"
 
 namespace {
@@ -31,8 +32,7 @@ void inSolvedHall(Main& m) {
 auto oneTurnShort(int n) {
     return [n](Main& m) {
         m.kamer = 6;
-        m.tapijt2array = kSolved;
-        m.tapijt2array[n - 1] = (kSolved[n - 1] + 3) % 4;
+        m.tapijt2array = testgame::oneTurnShort(kSolved, n);
     };
 }
 

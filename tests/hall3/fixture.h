@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/house.h"
+#include "common/tile_pictures.h"
 #include "ending/hall3.h"
 #include "ending/paintings.h"
 #include "shell/mechanics/scene_clip.h"
@@ -19,6 +20,7 @@ namespace hall3test {
 using game::IntArray;
 using game::Main;
 using house::House;
+using testgame::oneTurnShort;
 
 inline void inHall(Main& m) { m.kamer = 8; }
 
@@ -52,12 +54,6 @@ inline IntArray halfTurned(IntArray tiles) {
     return tiles;
 }
 
-// `tiles` with tile `n` (1 to 16) one quarter turn short of it.
-inline IntArray oneShort(IntArray tiles, int n = 1) {
-    auto& t = tiles[static_cast<std::size_t>(n - 1)];
-    t = (t + 3) % 4;
-    return tiles;
-}
 
 inline std::string hallPath(const std::string& child) { return "hall." + child; }
 inline std::string tileHit(int n) { return hallPath("t" + std::to_string(n)); }

@@ -57,7 +57,7 @@ class Match : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(Match, ASettledTurnMatchesOnlyRevealedUnsolvedPaintings) {
     const MatchCase& c = GetParam();
     House h;
-    inHallFrom(h, hallWith(c.revealed, c.solved, oneShort(c.carpet)));
+    inHallFrom(h, hallWith(c.revealed, c.solved, oneTurnShort(c.carpet)));
     h.tap(tileHit(1));
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndTile"});
     h.frames(kTurnFrames - 1);
@@ -135,7 +135,7 @@ TEST(Match, TheTurnStepEndsWithTheMatch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         House h;
-        inHallFrom(h, hallWith({1, 2, 3, 4}, c.solved, oneShort(arrangementOf(3))));
+        inHallFrom(h, hallWith({1, 2, 3, 4}, c.solved, oneTurnShort(arrangementOf(3))));
         for (int i = 0; i < 5; ++i) h.tap(tileHit(1));
         h.frames(c.laterBy);
         h.tap(tileHit(5));
@@ -147,7 +147,7 @@ TEST(Match, TheTurnStepEndsWithTheMatch) {
         // In the hall the carpet stands still from the solve on: tile 5 stays
         // at the angle and alpha of its fourth step, tile 1 at rest.
         const double angle = h.at(tileArt(5)).rotation();
-        EXPECT_DOUBLE_EQ(angle, game::angleOfCode(oneShort(arrangementOf(3))[4]).value() + 86);
+        EXPECT_DOUBLE_EQ(angle, game::angleOfCode(oneTurnShort(arrangementOf(3))[4]).value() + 86);
         EXPECT_DOUBLE_EQ(h.at(tileArt(5)).alpha(), 0.8);
         h.frames(30);
         EXPECT_DOUBLE_EQ(h.at(tileArt(5)).rotation(), angle);
@@ -192,7 +192,7 @@ TEST(Match, EveryCarpetPressCentresTheHall) {
 // every press until it closes.
 TEST(Match, ASolveViewOpenedUnderTheConfigScreenLeavesItOnTop) {
     House h;
-    inHallFrom(h, hallWith({1}, {}, oneShort(arrangementOf(1))));
+    inHallFrom(h, hallWith({1}, {}, oneTurnShort(arrangementOf(1))));
     h.tap(tileHit(1));
     h.tap(*h.game().spr_buttonconfig);
     ASSERT_TRUE(h.game().configScreen.isOpen());

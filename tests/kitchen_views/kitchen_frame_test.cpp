@@ -2,6 +2,7 @@
 // that solve it, a solve while other tiles still turn, tile 5 left free, the
 // back during a turn and its hint. Its erase is the scene contract's
 // (tests/scenes).
+#include "common/tile_pictures.h"
 #include "rooms/stairhall_kitchen/kitchen_frame.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 
 using game::IntArray;
 using kitchenviews::Game;
+using testgame::oneTurnShort;
 
 const IntArray kLeftStart = {0, 1, 3, 2, 0, 0, 1, 3, 2};
 const IntArray kRightStart = {2, 3, 1, 0, 0, 2, 3, 1, 0};
@@ -20,11 +22,6 @@ const IntArray kSolved = {0, 0, 1, 3, 0, 1, 3, 2, 2};
 std::string left(int n) { return "p" + std::to_string(n); }
 std::string right(int n) { return "pp" + std::to_string(n); }
 
-// `codes` with tile `n` one quarter turn short: one press on it reaches `codes`.
-IntArray oneTurnShort(IntArray codes, int n) {
-    codes[n - 1] = (codes[n - 1] + 3) % 4;
-    return codes;
-}
 
 TEST(KitchenFrame, EntryDrawsBothGridsFromTheRecord) {
     Game g;

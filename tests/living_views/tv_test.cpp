@@ -2,6 +2,7 @@
 // while channel 314's picture waits, the picture's solve with the end code
 // the cupboard chose, the turns queued before it, the ball drop's entry with
 // its falling tiles and refused backs, and the hints.
+#include "common/tile_pictures.h"
 #include "rooms/hall2_living/tv.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,7 @@ std::string endCode(Game& g) {
 }
 
 // The picture one quarter turn short of its solution at tile `n`.
-IntArray oneTurnShort(int n) {
-    IntArray tiles = game::tvSolution();
-    tiles[n - 1] = (tiles[n - 1] + 3) % 4;
-    return tiles;
-}
+IntArray oneTurnShort(int n) { return testgame::oneTurnShort(game::tvSolution(), n); }
 
 // Presses, then what the TV rests on, what the sequence holds and the digits shown.
 TEST(Tv, TheRemoteTunesTheLastThreeDigitsTyped) {
