@@ -155,7 +155,7 @@ void ThirdHall::setUp() {
     drawFrontDoor();
     carpet_.setUp(scene, handlers_);
     stops_.registerHotspots(handlers_, scene, hotspots());
-    if (m.hall3done) hideHitAreas();
+    if (m.hall3done) carpet_.hideHitAreas();
 }
 
 std::vector<Hotspot> ThirdHall::hotspots() {
@@ -210,14 +210,9 @@ void ThirdHall::endTest() {
         break;
     }
     if (!m.hall3done && allSolved(m)) {
-        hideHitAreas();
+        carpet_.hideHitAreas();
         frontDoor_.unlock();  // the flag, the sound, the door drawn open, the pan and the save
     }
-}
-
-void ThirdHall::hideHitAreas() {
-    for (int n = 1; n <= kTiles; ++n)
-        clip().need(hallPath("t" + std::to_string(n))).setVisible(false);
 }
 
 void ThirdHall::drawFrontDoor() {

@@ -52,7 +52,6 @@ private:
     void showPaintingHint();
     // hall3endtest, after every settled turn.
     void endTest();
-    void hideHitAreas();
     void drawFrontDoor();
 
     ViewStops stops_;

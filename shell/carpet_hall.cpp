@@ -76,7 +76,7 @@ HintTable CarpetHall::hints(int) {
 
 void CarpetHall::setUp() {
     carpet_.setUp(clip(), handlers_);
-    if (m.*def_.done) hideHitAreas();
+    if (m.*def_.done) carpet_.hideHitAreas();
     onward_.draw();
     stops_.registerHotspots(handlers_, clip(), hotspots());
 }
@@ -101,13 +101,8 @@ void CarpetHall::endTest() {
     if (m.*def_.carpet != def_.solved) return;
     clip().need(hallPath("hint1")).setVisible(false);
     clip().need(hallPath("hint2")).setVisible(false);
-    hideHitAreas();
+    carpet_.hideHitAreas();
     onward_.unlock();  // the flag, the sound, the door drawn open, the pan and the save
-}
-
-void CarpetHall::hideHitAreas() {
-    for (int n = 1; n <= def_.tiles; ++n)
-        clip().need(hallPath("t" + std::to_string(n))).setVisible(false);
 }
 
 }  // namespace game

@@ -66,8 +66,6 @@ private:
     std::vector<Hotspot> hotspots();
     // <x>endtest, after every settled turn.
     void endTest();
-    // The carpet takes no more presses.
-    void hideHitAreas();
 
     CarpetHallDef def_;
     ViewStops stops_;

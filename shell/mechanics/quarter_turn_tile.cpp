@@ -126,6 +126,17 @@ void QuarterTurnTiles::showFrame(int frame) {
                 if (auto* c = clip->asClip()) c->gotoAndStop(frame);
 }
 
+void QuarterTurnTiles::hideHitAreas() {
+    const auto scene = scene_.lock();
+    if (!scene) return;
+    for (const TileGrid& grid : config_.grids) {
+        if (grid.hit.empty()) continue;
+        plat::DisplayObject& container = containerOf(*scene, grid.container);
+        for (int n = 1; n <= grid.count; ++n)
+            container.need(numbered(grid.hit, n)).setVisible(false);
+    }
+}
+
 bool QuarterTurnTiles::stillBound(unsigned generation) const {
     auto scene = scene_.lock();
     return generation == generation_ && scene && scene == m_.sceneScherm;

@@ -82,6 +82,9 @@ public:
     // Every tile stops at `frame` (a new design), its angle and its queued
     // turns as they are.
     void showFrame(int frame);
+    // The hit areas of the scene the tiles were set up on hidden: they take
+    // no more presses (a solved carpet).
+    void hideHitAreas();
 
 private:
     struct Tile {
