@@ -32,9 +32,6 @@ void bothFramesSolved(Main& m) {
     m.pupillinkssolved = m.pupilrechtssolved = true;
 }
 
-double viewX(House& h, double k) { return game::viewX(h.game(), k); }
-game::Int target(House& h, double k) { return game::viewTargetX(h.game(), k); }
-
 // The view taken down as its own exit does, and the room rebuilt from it.
 void backFromView(House& h, int view) {
     h.game().currentScene().tearDown(h.game().kamer);
@@ -60,8 +57,8 @@ TEST(Bathroom, PlayResumesTheFirstEntryOrOnceDoneTheReturnEntryWithTheSong) {
         h.play(c.record);
         EXPECT_EQ(h.game().kamer, 3);
         EXPECT_EQ(h.scene().symbolName(), "badkamer");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.game().doelx, target(h, c.target));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
+        EXPECT_EQ(h.game().doelx, h.target(c.target));
         EXPECT_EQ(h.plays("songDowney"), 1);
         EXPECT_EQ(h.plays("sndHandleopen"), 0);
         EXPECT_FALSE(h.stored("kamer"));  // entering saves nothing
@@ -188,8 +185,8 @@ TEST(Bathroom, TheFirstBuildAfterBothFramesAreSolvedOpensTheDoorWithoutSaving) {
         c.build(h);
         EXPECT_TRUE(h.game().badkamerdone);
         EXPECT_EQ(h.plays("sndHandleopen"), 1);
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.game().doelx, target(h, -800));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
+        EXPECT_EQ(h.game().doelx, h.target(-800));
         for (const char* art : {"deurklink", "deurtoe"}) EXPECT_FALSE(h.at(art).visible()) << art;
         EXPECT_TRUE(h.at("deurtraphal").visible());
         EXPECT_NE(h.stored("badkamerdone"), plat::Value(true));
@@ -207,8 +204,8 @@ TEST(Bathroom, EachCloseUpViewComesBackToItsOwnViewStopWithoutGlideOrSong) {
         backFromView(h, view);
         EXPECT_EQ(h.game().kamer, 3);
         EXPECT_EQ(h.scene().symbolName(), "badkamer");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, k));
-        EXPECT_EQ(h.game().doelx, target(h, k));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(k));
+        EXPECT_EQ(h.game().doelx, h.target(k));
         EXPECT_TRUE(h.game().fadeisthere);
         EXPECT_EQ(h.plays("songDowney"), 0);
         EXPECT_FALSE(h.stored("kamer"));
@@ -261,7 +258,7 @@ TEST(Bathroom, SolvedFramesAndTheEmptiedCupboardOnlyAnimateAndCentreTheirView) {
         SCOPED_TRACE(c.hotspot);
         h.tapFromView(c.view, c.hotspot);
         EXPECT_EQ(h.game().kamer, 3);
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         if (!c.art) continue;
         EXPECT_EQ(h.plays(), std::vector<std::string>{"sndKader"});
         EXPECT_EQ(h.clip(c.art).currentFrame(), 2);
@@ -338,7 +335,7 @@ TEST(Bathroom, TheHallDoorIsAlwaysOpenAndTheStairHallDoorOpensOnceDone) {
     EXPECT_EQ(h.plays("sndHandle"), 1);
     EXPECT_EQ(h.clip("deurklink").currentFrame(), 2);
     EXPECT_TRUE(h.clip("deurklink").isPlaying());
-    EXPECT_EQ(h.game().doelx, target(h, -800));
+    EXPECT_EQ(h.game().doelx, h.target(-800));
     EXPECT_EQ(h.game().fadescherm, nullptr);
     EXPECT_FALSE(h.stored("kamer"));
 
@@ -359,7 +356,7 @@ TEST(Bathroom, TheHallDoorIsAlwaysOpenAndTheStairHallDoorOpensOnceDone) {
     EXPECT_EQ(back.game().kamer, 2);
     EXPECT_EQ(back.stored("kamer"), plat::Value(2));
     EXPECT_EQ(back.scene().symbolName(), "hall1");
-    EXPECT_DOUBLE_EQ(back.scene().x(), viewX(back, -560));  // the hall's return entry
+    EXPECT_DOUBLE_EQ(back.scene().x(), back.viewX(-560));  // the hall's return entry
 }
 
 TEST(Bathroom, TheReflectionStaysAtTheScreensCentreWhereverTheRoomIsPanned) {
@@ -377,15 +374,15 @@ TEST(Bathroom, ASwipeBeyondTheHallsEndStaysWithinTheSlackOrSpringsBack) {
     h.viewAt(700);
     const int swipe = h.game().swipeafstand + 1;
     h.tap("button_achter2", swipe);
-    EXPECT_NEAR(h.game().doelx, viewX(h, 1100), 2);  // cut to pixels twice
+    EXPECT_NEAR(h.game().doelx, h.viewX(1100), 2);  // cut to pixels twice
     h.until([&] { return h.scene().x() == h.game().doelx; });
-    EXPECT_NEAR(h.game().doelx, viewX(h, 1100), 2);  // cut to pixels twice
+    EXPECT_NEAR(h.game().doelx, h.viewX(1100), 2);  // cut to pixels twice
 
     h.viewAt(1050);
     h.tap("button_achter1", swipe);
     h.frames(1);
-    EXPECT_NEAR(h.scene().x(), viewX(h, 1100), 1);  // one frame toward +1450
-    EXPECT_EQ(h.game().doelx, target(h, 1050));
+    EXPECT_NEAR(h.scene().x(), h.viewX(1100), 1);  // one frame toward +1450
+    EXPECT_EQ(h.game().doelx, h.target(1050));
 }
 
 TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
@@ -437,7 +434,7 @@ TEST(Bathroom, HintsPointAtTheFirstUnfinishedStepAndHideTheButton) {
             const std::string hint = "hint" + std::to_string(n);
             EXPECT_EQ(h.at(hint).visible(), hint == c.hint) << hint;
         }
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         EXPECT_FALSE(h.game().spr_buttonhint->visible());
         EXPECT_TRUE(h.game().spr_buttonconfig->visible());
         const std::string picture = *c.picture ? std::string(c.hint) + "." + c.picture : c.hint;

@@ -81,6 +81,11 @@ public:
     void tap(const std::string& path, double releaseDx = 0) { tap(at(path), releaseDx); }
     void tapHint() { tap(*game().spr_buttonhint); }
 
+    // The room clip's x at view offset k, and the camera target a view stop
+    // there sets.
+    double viewX(double k) { return game::viewX(game(), k); }
+    game::Int target(double k) { return game::viewTargetX(game(), k); }
+
 private:
     script::HeadlessHost host_;
 };

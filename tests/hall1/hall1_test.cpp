@@ -29,8 +29,6 @@ void inSolvedHall(Main& m) {
     m.tapijt1array = kSolved;
 }
 
-double viewX(House& h, double k) { return game::viewX(h.game(), k); }
-
 TEST(Hall1, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
     struct Case {
         void (*record)(Main&);
@@ -41,11 +39,11 @@ TEST(Hall1, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
         h.play(c.record);
         EXPECT_EQ(h.game().kamer, 2);
         EXPECT_EQ(h.scene().symbolName(), "hall1");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
         EXPECT_EQ(h.game().doelx, game::viewTargetX(h.game(), c.target));
         h.frames(1);
         EXPECT_DOUBLE_EQ(h.game().fadescherm->alpha(), 0.9);
-        EXPECT_NEAR(h.scene().x(), viewX(h, c.start + (c.target - c.start) / 8), 1);
+        EXPECT_NEAR(h.scene().x(), h.viewX(c.start + (c.target - c.start) / 8), 1);
     }
 }
 
@@ -136,7 +134,7 @@ TEST(Hall1, ATileStillTurningAtTheSolveStaysAskewAndDimmedButCountsAsSolved) {
 
     h.restart();
     h.play();
-    EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, -560));  // the return entry
+    EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(-560));  // the return entry
     EXPECT_EQ(h.at(tile(2)).rotation(), -90);
     EXPECT_EQ(h.clip(tile(2)).alpha(), 1);
 }
@@ -160,7 +158,7 @@ TEST(Hall1, TheBathroomDoorRattlesUntilSolvedThenLeadsToTheBathroom) {
     EXPECT_EQ(h.game().kamer, 3);
     EXPECT_EQ(h.stored("kamer"), plat::Value(3));
     EXPECT_EQ(h.scene().symbolName(), "badkamer");
-    EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, 1050));  // the bathroom's first entry
+    EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(1050));  // the bathroom's first entry
 }
 
 TEST(Hall1, TheBedroomDoorAlwaysLeadsBackToTheBedroomsReturnEntry) {

@@ -36,9 +36,6 @@ auto oneTurnShort(int n) {
     };
 }
 
-double viewX(House& h, double k) { return game::viewX(h.game(), k); }
-game::Int target(House& h, double k) { return game::viewTargetX(h.game(), k); }
-
 TEST(Hall2, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
     struct Case {
         void (*record)(Main&);
@@ -50,8 +47,8 @@ TEST(Hall2, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
         h.play(c.record);
         EXPECT_EQ(h.game().kamer, 6);
         EXPECT_EQ(h.scene().symbolName(), "hall2");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.game().doelx, target(h, c.target));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
+        EXPECT_EQ(h.game().doelx, h.target(c.target));
         EXPECT_EQ(h.plays("songHall1"), 1);
         EXPECT_FALSE(h.stored("kamer"));
         EXPECT_EQ(h.visible("hall.deurtoe"), !c.open);
@@ -64,7 +61,7 @@ TEST(Hall2, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntry) {
         EXPECT_FALSE(h.visible("hall.hint1"));
         h.frames(1);
         EXPECT_DOUBLE_EQ(h.game().fadescherm->alpha(), 0.9);
-        EXPECT_NEAR(h.scene().x(), viewX(h, c.start + (c.target - c.start) / 8), 1);
+        EXPECT_NEAR(h.scene().x(), h.viewX(c.start + (c.target - c.start) / 8), 1);
         h.fadeIn();
         EXPECT_TRUE(h.pressable(*h.game().spr_buttonhint));
     }
@@ -78,14 +75,14 @@ TEST(Hall2, ThreePressesOnEachOddTileSolveTheCarpetAtTheLastSettleAndSaveIt) {
     for (int n = 1; n <= 20; n += 2)
         for (int i = 0; i < 3; ++i) h.tap(hit(n));
     EXPECT_EQ(h.plays("sndTile"), 30);
-    EXPECT_EQ(h.game().doelx, target(h, 0));  // every press centres the carpet
+    EXPECT_EQ(h.game().doelx, h.target(0));  // every press centres the carpet
     h.frames(17);
     EXPECT_FALSE(h.game().hall2done);
     h.frames(1);
     EXPECT_TRUE(h.game().hall2done);
     EXPECT_EQ(h.game().tapijt2array, kSolved);
     EXPECT_EQ(h.plays("sndHandleopen"), 1);
-    EXPECT_EQ(h.game().doelx, target(h, -700));
+    EXPECT_EQ(h.game().doelx, h.target(-700));
     EXPECT_FALSE(h.visible("hall.deurklink"));
     EXPECT_FALSE(h.visible("hall.deurtoe"));
     for (int n = 1; n <= 20; ++n) EXPECT_FALSE(h.visible(hit(n))) << n;
@@ -131,7 +128,7 @@ TEST(Hall2, ATileStillTurningAtTheSolveStaysAskewUntilTheHallIsBuiltAgain) {
 
     h.restart();
     h.play();
-    EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, -700));  // the return entry
+    EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(-700));  // the return entry
     EXPECT_EQ(h.at(tile(2)).rotation(), 0);
     EXPECT_EQ(h.clip(tile(2)).alpha(), 1);
 }
@@ -142,7 +139,7 @@ TEST(Hall2, TheKitchenDoorLeadsBackAtOnceAndSavesTheTilesLastSettledTurns) {
     h.viewAt(700);
     const auto press = [&](int n) {
         h.tap(hit(n));
-        h.game().doelx = target(h, 700);  // the camera held at the kitchen door
+        h.game().doelx = h.target(700);  // the camera held at the kitchen door
     };
     press(1);
     h.frames(7);  // the first turn settles
@@ -170,7 +167,7 @@ TEST(Hall2, TheLivingRoomDoorRattlesUntilSolvedThenLeadsToTheLivingRoom) {
     h.tap("deurliving");
     EXPECT_EQ(h.plays("sndHandle"), 1);
     EXPECT_EQ(h.clip("hall.deurklink").currentFrame(), 2);
-    EXPECT_EQ(h.game().doelx, target(h, -700));  // it armed: its release centres the door
+    EXPECT_EQ(h.game().doelx, h.target(-700));  // it armed: its release centres the door
     EXPECT_EQ(h.game().fadescherm, nullptr);
     h.frames(20);
     EXPECT_EQ(h.game().kamer, 6);
@@ -186,7 +183,7 @@ TEST(Hall2, TheLivingRoomDoorRattlesUntilSolvedThenLeadsToTheLivingRoom) {
     EXPECT_EQ(h.game().kamer, 7);
     EXPECT_EQ(h.stored("kamer"), plat::Value(7));
     EXPECT_EQ(h.scene().symbolName(), "living");
-    EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, 665));  // the living room's first entry
+    EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(665));  // the living room's first entry
 }
 
 TEST(Hall2, DecorHotspotsSoundPlayTheirArtOrOnlyCentreTheirView) {
@@ -209,7 +206,7 @@ TEST(Hall2, DecorHotspotsSoundPlayTheirArtOrOnlyCentreTheirView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hotspot);
         h.tapFromView(c.view, c.hotspot);
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         if (!c.sound) {
             EXPECT_TRUE(h.plays().empty());
             continue;
@@ -224,13 +221,13 @@ TEST(Hall2, ASwipeFromTheEntryTargetSpringsBackFromBeyondTheEnd) {
     House h;
     h.playIn(inHall);
     h.until([&] { return h.scene().x() == h.game().doelx; });
-    ASSERT_EQ(h.game().doelx, target(h, 500));
+    ASSERT_EQ(h.game().doelx, h.target(500));
     h.tap("deur1", 200);  // the finger to the right: +900
-    EXPECT_EQ(h.game().doelx, target(h, 500) + game::toInt(400 * h.game().scalefactor));
+    EXPECT_EQ(h.game().doelx, h.target(500) + game::toInt(400 * h.game().scalefactor));
     const double before = h.scene().x();
     h.frames(1);
     EXPECT_GT(h.scene().x(), before);  // one step toward it, then back to the end
-    EXPECT_EQ(h.game().doelx, target(h, 700));
+    EXPECT_EQ(h.game().doelx, h.target(700));
 }
 
 TEST(Hall2, EveryHotspotCanBePressedFromTheViewItsReleaseCentresOnEveryScreen) {
@@ -250,7 +247,7 @@ TEST(Hall2, CarpetHintsTakeTurnsAndTheSolvedHallPointsAtTheDoor) {
         h.tapHint();
         EXPECT_TRUE(h.visible(hint)) << hint;
         EXPECT_TRUE(h.game().spr_buttonhint->visible()) << hint;
-        EXPECT_EQ(h.game().doelx, target(h, 0));
+        EXPECT_EQ(h.game().doelx, h.target(0));
     };
     shown("hall.hint1");
     shown("hall.hint2");
@@ -264,7 +261,7 @@ TEST(Hall2, CarpetHintsTakeTurnsAndTheSolvedHallPointsAtTheDoor) {
     EXPECT_TRUE(h.visible("hall.hint3"));
     EXPECT_FALSE(h.visible("hall.hint1"));
     EXPECT_FALSE(h.game().spr_buttonhint->visible());
-    EXPECT_EQ(h.game().doelx, target(h, -700));
+    EXPECT_EQ(h.game().doelx, h.target(-700));
 }
 
 TEST(Hall2, TheSolveHidesTheCarpetHintsAndOnceThePaintingsAreReachedNoHintIsOffered) {

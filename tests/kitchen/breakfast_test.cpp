@@ -23,11 +23,11 @@ constexpr double kTable = 300, kFridge = 75, kDrawers = -165, kHall2Door = -620;
 // the camera target 400 units on from the view.
 bool press(House& h, const std::string& hotspot, double view) {
     Main& m = h.game();
-    m.doelx = target(h, view);
+    m.doelx = h.target(view);
     h.scene().setX(m.doelx);
     h.clearAudio();
     h.tap(hotspot, m.swipeafstand + 1);
-    return m.doelx == game::toInt(target(h, view) + 400 * m.scalefactor);
+    return m.doelx == game::toInt(h.target(view) + 400 * m.scalefactor);
 }
 
 bool buttonsShown(House& h) {
@@ -59,7 +59,7 @@ TEST(KitchenBreakfast, TheDrawersOpenOneAfterAnotherAndGiveTheForkTheKnifeAndThe
         return [=](House& h) {
             EXPECT_FALSE(h.at(overlay).visible());
             EXPECT_TRUE(buttonsShown(h));
-            EXPECT_EQ(h.game().doelx, target(h, kTable));
+            EXPECT_EQ(h.game().doelx, h.target(kTable));
             EXPECT_TRUE(h.at(item).visible());
             EXPECT_EQ(h.clip(item).currentFrame(), 2);
             EXPECT_TRUE(h.clip(item).isPlaying());
@@ -220,13 +220,13 @@ TEST(KitchenBreakfast, TheDrawerUnitsDoorGivesTheGlassAndBringsItBackOnceDrunk) 
             if (c.arms) {
                 EXPECT_EQ(h.clip("deur7").currentLabel(), "vast");
             } else {
-                EXPECT_EQ(h.game().doelx, target(h, kDrawers));
+                EXPECT_EQ(h.game().doelx, h.target(kDrawers));
             }
             continue;
         }
         EXPECT_TRUE(h.game().glasfound && h.game().glasoptafel);
         EXPECT_EQ(h.stored("glasoptafel"), plat::Value(true));
-        EXPECT_EQ(h.game().doelx, target(h, kTable));
+        EXPECT_EQ(h.game().doelx, h.target(kTable));
         EXPECT_TRUE(h.at("glas").visible());
         EXPECT_EQ(h.clip("glas").currentLabel(), "naartafel");
         EXPECT_EQ(h.clip("glasinkast").currentFrame(), found ? 11 : 2);
@@ -461,7 +461,7 @@ TEST(KitchenBreakfast, TheFridgeOpensAndClosesAndTheMilkAndTheJarWaitForIt) {
              h.tap("foundbokaal");
              EXPECT_TRUE(h.at("bokaaloptafel").visible());
              EXPECT_EQ(h.clip("bokaaloptafel").currentFrame(), 1);
-             EXPECT_EQ(h.game().doelx, target(h, kTable));
+             EXPECT_EQ(h.game().doelx, h.target(kTable));
          }},
     };
     for (const Case& c : cases) {
@@ -564,7 +564,7 @@ TEST(KitchenBreakfast, TheSecondHallsDoorOpensSixtyFramesAfterTheMealWithoutASav
     EXPECT_TRUE(h.at("deur_hall2").visible());
     EXPECT_FALSE(h.at("deurtoe").visible());
     EXPECT_FALSE(h.at("deurklink").visible());
-    EXPECT_EQ(h.game().doelx, target(h, -550));
+    EXPECT_EQ(h.game().doelx, h.target(-550));
     EXPECT_EQ(h.stored("wcrolteller"), plat::Value(1));
     h.frames(100);
     EXPECT_EQ(h.plays("sndHandleopen"), 1);
@@ -591,7 +591,7 @@ TEST(KitchenBreakfast, TheDoorLeadsOutAsSoonAsTheBreakfastIsEatenAndItsOpeningDo
     h.frames(80);
     EXPECT_TRUE(h.at("deur_hall2").visible());
     EXPECT_EQ(h.plays("sndHandleopen"), 0);
-    EXPECT_EQ(h.game().doelx, target(h, -420));
+    EXPECT_EQ(h.game().doelx, h.target(-420));
 }
 
 TEST(KitchenBreakfast, AnEraseLeavesNoTimerRunningForTheNextGamesKitchen) {

@@ -113,9 +113,6 @@ inline Record upTo(Step last, std::function<void(Main&)> more = {}) {
     });
 }
 
-inline double viewX(House& h, double k) { return game::viewX(h.game(), k); }
-inline game::Int target(House& h, double k) { return game::viewTargetX(h.game(), k); }
-
 // Close-up view `view` left as its back or its solution does: the scene
 // taken down with `kamer` the view's, `kamer` 5 and a save, then the
 // kitchen's return builder.

@@ -48,7 +48,7 @@ TEST(KitchenHints, EachHintPointsAtTheFirstUnfinishedStepAndHidesTheButton) {
             const std::string hint = "hint" + std::to_string(n);
             EXPECT_EQ(h.at(hint).visible(), hint == c.hint) << hint;
         }
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         EXPECT_FALSE(h.game().spr_buttonhint->visible());
         EXPECT_TRUE(h.game().spr_buttonconfig->visible());
     }

@@ -129,8 +129,8 @@ TEST(KitchenReturns, EachViewComesBackAtItsStopAndASolutionPlaysItsUnlock) {
         Main& m = h.game();
         EXPECT_EQ(m.kamer, 5);
         EXPECT_EQ(h.scene().symbolName(), "keuken");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.at));
-        EXPECT_EQ(m.doelx, target(h, c.pansTo));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.at));
+        EXPECT_EQ(m.doelx, h.target(c.pansTo));
         EXPECT_EQ(h.plays(), c.sounds);  // no song among them
         EXPECT_TRUE(m.fadeisthere);
         EXPECT_FALSE(m.keukendeeljuistsolved);

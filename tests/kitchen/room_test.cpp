@@ -34,14 +34,14 @@ TEST(Kitchen, PlayResumesTheFirstEntryOrOnceSolvedTheReturnEntryWithTheSong) {
         h.play(c.record);
         EXPECT_EQ(h.game().kamer, 5);
         EXPECT_EQ(h.scene().symbolName(), "keuken");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.game().doelx, target(h, c.target));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
+        EXPECT_EQ(h.game().doelx, h.target(c.target));
         EXPECT_EQ(h.plays("songWillow"), 1);
         EXPECT_TRUE(h.game().fadeisthere);
         EXPECT_TRUE(h.game().spr_buttonhint->visible());  // above the entry overlay
         EXPECT_FALSE(h.stored("kamer"));                  // entering saves nothing
         h.frames(1);
-        EXPECT_NEAR(h.scene().x(), viewX(h, c.start + (c.target - c.start) / 8), 1);
+        EXPECT_NEAR(h.scene().x(), h.viewX(c.start + (c.target - c.start) / 8), 1);
     }
 }
 
@@ -325,7 +325,7 @@ TEST(Kitchen, AReleaseSwipesOnlyPastTheSwipeDistanceAndOnlyAfterAnArmingPress) {
         h.playIn(c.record);
         h.viewAt(300);
         h.tap(c.hotspot, c.sign * (h.game().swipeafstand + c.beyond));
-        EXPECT_NEAR(h.game().doelx, target(h, c.target.value_or(300)), 1);
+        EXPECT_NEAR(h.game().doelx, h.target(c.target.value_or(300)), 1);
         EXPECT_FALSE(h.game().ba1state);
     }
 }
@@ -347,8 +347,8 @@ TEST(Kitchen, ASwipeBeyondAnEndStopSpringsBackAfterOneFrame) {
         h.viewAt(c.view);
         h.tap(c.hotspot, c.dx);
         h.frames(1);
-        EXPECT_NEAR(h.scene().x(), viewX(h, c.oneFrame), 1);
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_NEAR(h.scene().x(), h.viewX(c.oneFrame), 1);
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
     }
 }
 
@@ -463,7 +463,7 @@ TEST(Kitchen, LockedCupboardsAndTheSolvedFrameOnlyRattleOrWobble) {
         h.tapFromView(c.view, c.hotspot);
         EXPECT_EQ(h.game().kamer, 5);
         EXPECT_EQ(h.plays(), std::vector<std::string>{c.sound});
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         for (const std::string& art : c.art) {
             EXPECT_TRUE(h.clip(art).isPlaying()) << art;
             if (art != "kader") {
@@ -480,7 +480,7 @@ TEST(Kitchen, TheFruitPictureWobblesAndEveryStripOnlyPans) {
     h.tapFromView(-620, "button_kaderfruit");
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndKader"});
     EXPECT_EQ(h.clip("kaderfruit").currentFrame(), 2);
-    EXPECT_EQ(h.game().doelx, target(h, -620));
+    EXPECT_EQ(h.game().doelx, h.target(-620));
     const double stops[] = {960, 760, 300, 75, -165, -620};
     for (int n = 1; n <= 6; ++n) {
         // Near its top, above the furniture in front of it.
@@ -493,7 +493,7 @@ TEST(Kitchen, TheFruitPictureWobblesAndEveryStripOnlyPans) {
         ASSERT_EQ(h.rt().hitTest(p), &strip) << n;
         h.rt().pointerDown(p);
         h.rt().pointerUp(p);
-        EXPECT_EQ(h.game().doelx, target(h, stops[n - 1])) << n;
+        EXPECT_EQ(h.game().doelx, h.target(stops[n - 1])) << n;
         EXPECT_TRUE(h.plays().empty()) << n;
     }
     EXPECT_FALSE(h.stored("kamer"));

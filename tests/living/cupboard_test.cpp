@@ -84,7 +84,7 @@ TEST(Cupboard, EveryMoveOfTheColumnButtons) {
         h.clearAudio();
         h.game().doelx = 0;
         press(h, c.column);
-        EXPECT_EQ(h.game().doelx, target(h, 190));
+        EXPECT_EQ(h.game().doelx, h.target(190));
         EXPECT_EQ(rows(h.game()), c.after);
         EXPECT_EQ(storedRows(h), c.after);  // saved at the press, also when nothing moved
         EXPECT_EQ(h.game().kastmoving, c.deur != 0);
@@ -111,7 +111,7 @@ TEST(Cupboard, APressWhileADoorSlidesOnlyPansAndSavesNothing) {
     h.game().doelx = 0;
     h.clearAudio();
     press(h, 3);
-    EXPECT_EQ(h.game().doelx, target(h, 190));
+    EXPECT_EQ(h.game().doelx, h.target(190));
     EXPECT_EQ(h.game().deur, 1);
     EXPECT_EQ(rows(h.game()), (Rows{2, 4, 1}));
     EXPECT_EQ(h.plays("sndSchuiver"), 0);

@@ -30,9 +30,6 @@ inline void tvSolved(Main& m) {
     m.tvsekwentie = "314";
 }
 
-inline double viewX(House& h, double k) { return game::viewX(h.game(), k); }
-inline game::Int target(House& h, double k) { return game::viewTargetX(h.game(), k); }
-
 inline std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
 // The view taken down as its own exit does, and the room rebuilt from it.

@@ -36,8 +36,8 @@ TEST(Living, PlayResumesTheFirstEntryOrOnceTheCatIsGoneTheReturnEntry) {
         h.play(c.record);
         EXPECT_EQ(h.game().kamer, 7);
         EXPECT_EQ(h.scene().symbolName(), "living");
-        EXPECT_DOUBLE_EQ(h.scene().x(), viewX(h, c.start));
-        EXPECT_EQ(h.game().doelx, target(h, c.target));
+        EXPECT_DOUBLE_EQ(h.scene().x(), h.viewX(c.start));
+        EXPECT_EQ(h.game().doelx, h.target(c.target));
         EXPECT_EQ(h.plays("songCherry"), 1);
         EXPECT_FALSE(h.stored("kamer"));  // entering saves nothing
         // The overlay buttons lie above the entry overlay: they take presses
@@ -47,7 +47,7 @@ TEST(Living, PlayResumesTheFirstEntryOrOnceTheCatIsGoneTheReturnEntry) {
         EXPECT_TRUE(h.pressable(*h.game().spr_buttonconfig));
         h.frames(1);
         EXPECT_DOUBLE_EQ(h.game().fadescherm->alpha(), 0.9);
-        EXPECT_NEAR(h.scene().x(), viewX(h, c.start + (c.target - c.start) / 8), 1);
+        EXPECT_NEAR(h.scene().x(), h.viewX(c.start + (c.target - c.start) / 8), 1);
     }
 }
 
@@ -60,8 +60,8 @@ TEST(Living, EachCloseUpViewComesBackToItsOwnViewStopWithoutGlideOrSong) {
         backFromView(h, view);
         EXPECT_EQ(h.game().kamer, 7);
         EXPECT_EQ(h.scene().symbolName(), "living");
-        EXPECT_NEAR(h.scene().x(), viewX(h, k), 1);
-        EXPECT_EQ(h.game().doelx, target(h, k));
+        EXPECT_NEAR(h.scene().x(), h.viewX(k), 1);
+        EXPECT_EQ(h.game().doelx, h.target(k));
         EXPECT_TRUE(h.plays().empty());
         EXPECT_TRUE(h.game().fadeisthere);
         h.frames(1);
@@ -224,7 +224,7 @@ TEST(Living, TheRemoteTakenInTheChestOfDrawersIsFoundAtTheReturnAndSavedAtOnce) 
 
     // Tapped while the room glides: the camera stops where it stands.
     h.fadeIn();
-    h.game().doelx = target(h, 190);
+    h.game().doelx = h.target(190);
     h.frames(3);
     h.tap("foundremote");
     EXPECT_FALSE(h.visible("foundremote"));
@@ -273,7 +273,7 @@ TEST(Living, TheTvWithoutTheRemoteOnlyCentresItsView) {
     h.tapFromView(-115, "button_tv");
     EXPECT_EQ(h.game().kamer, 7);
     EXPECT_EQ(h.scene().symbolName(), "living");
-    EXPECT_EQ(h.game().doelx, target(h, 190));
+    EXPECT_EQ(h.game().doelx, h.target(190));
 }
 
 TEST(Living, TheCatMeowsUntilTheBallIsFoundThenVanishesAndItsSpotLeadsToTheThirdHall) {
@@ -283,7 +283,7 @@ TEST(Living, TheCatMeowsUntilTheBallIsFoundThenVanishesAndItsSpotLeadsToTheThird
     EXPECT_EQ(h.plays("sndBloop"), 1);
     EXPECT_EQ(h.clip("cat").currentFrame(), 2);
     EXPECT_TRUE(h.clip("cat").isPlaying());
-    EXPECT_EQ(h.game().doelx, target(h, -305));  // it armed: the release centred its view
+    EXPECT_EQ(h.game().doelx, h.target(-305));  // it armed: the release centred its view
     EXPECT_FALSE(h.stored("kamer"));
     h.frames(10);
     EXPECT_EQ(h.clip("cat").currentFrame(), 1);
@@ -333,7 +333,7 @@ TEST(Living, TheCactusPictureWobblesAndCentresItsView) {
     h.tapFromView(190, "button_kader");
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndKader"});
     EXPECT_EQ(h.clip("kader").currentFrame(), 2);
-    EXPECT_EQ(h.game().doelx, target(h, -115));
+    EXPECT_EQ(h.game().doelx, h.target(-115));
 }
 
 TEST(Living, HintsNameTheFirstStepNotYetDoneAndHideTheHintButton) {
@@ -382,7 +382,7 @@ TEST(Living, HintsNameTheFirstStepNotYetDoneAndHideTheHintButton) {
                 EXPECT_FALSE(h.visible(numbered("hint", n))) << n;
             }
         EXPECT_FALSE(h.game().spr_buttonhint->visible());
-        EXPECT_EQ(h.game().doelx, target(h, c.view));
+        EXPECT_EQ(h.game().doelx, h.target(c.view));
         h.until([&] { return h.scene().x() == h.game().doelx; });
         EXPECT_TRUE(h.showsLettingPressesBy(h.at(c.hint)));
     }
@@ -408,13 +408,13 @@ TEST(Living, ASwipeFromAnEndStaysWithinTheSlackOrSpringsBack) {
     h.playIn(inLiving);
     h.viewAt(665);
     h.tap("button_achter1", 200);  // the finger to the right: 400 units further left
-    EXPECT_EQ(h.game().doelx, target(h, 665) + game::toInt(400 * h.game().scalefactor));
+    EXPECT_EQ(h.game().doelx, h.target(665) + game::toInt(400 * h.game().scalefactor));
     h.frames(1);
-    EXPECT_EQ(h.game().doelx, target(h, 665));
+    EXPECT_EQ(h.game().doelx, h.target(665));
     h.viewAt(-305);
-    h.game().doelx = target(h, -395);  // within the slack beyond the end: it stays
+    h.game().doelx = h.target(-395);  // within the slack beyond the end: it stays
     h.frames(2);
-    EXPECT_EQ(h.game().doelx, target(h, -395));
+    EXPECT_EQ(h.game().doelx, h.target(-395));
 }
 
 TEST(Living, TheSongStartsWhateverTheChannelHoldsAndNotWithMusicOff) {
