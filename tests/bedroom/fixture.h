@@ -26,8 +26,6 @@ public:
     double view() const;
     // Where view offset k puts the camera target.
     game::Int target(double k) const;
-
-    void tapHintButton() { tap(*m->spr_buttonhint); }
 };
 
 }  // namespace bedroomtest

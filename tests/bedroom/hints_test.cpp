@@ -55,7 +55,7 @@ TEST(BedroomHints, APressShowsTheHintOfTheFirstStepNotDone) {
         g.m->showGui();                   // also where the room has nothing left to hint
         g.at("hint12").setVisible(true);  // a hint left from before
         g.m->doelx = 0;
-        g.tapHintButton();
+        g.tapHint();
         for (int n = 1; n <= 12; ++n) {
             const std::string hint = "hint" + std::to_string(n);
             EXPECT_EQ(g.visible(hint), hint == step.hint) << hint;
@@ -72,7 +72,7 @@ TEST(BedroomHints, InTheDarkThePluggedInLampPointsAtTheCordWhateverTheCurtain) {
     g.m->wekker_in = false;
     g.m->nachtlamp_in = true;
     g.enter();
-    g.tapHintButton();
+    g.tapHint();
     EXPECT_TRUE(g.visible("hint3"));
     EXPECT_FALSE(g.visible("hint1"));
 }
@@ -83,7 +83,7 @@ TEST(BedroomHints, AFindTakesItsHintAndTheDismissalGivesTheButtonsBack) {
     g.m->nachtlamp_in = true;
     g.m->wekker_in = false;
     g.enter();
-    g.tapHintButton();
+    g.tapHint();
     ASSERT_TRUE(g.visible("hint4"));
     g.tap("button_slip");
     EXPECT_FALSE(g.visible("hint4"));

@@ -104,12 +104,18 @@ public:
 
     // A press at the centre of an object and a release `dx` pixels to the
     // right of it.
-    void tap(const plat::DisplayObject& obj, double dx = 0) {
+    virtual void tap(const plat::DisplayObject& obj, double dx = 0) {
         const plat::Point p = centre(obj);
         rt().pointerDown(p);
         rt().pointerUp({p.x + dx, p.y});
     }
     void tap(const std::string& path, double dx = 0) { tap(at(path), dx); }
+    void tapHint() { tap(*game().spr_buttonhint); }
+    // The config screen opened by its overlay button and faded in.
+    void openConfig() {
+        tap(*game().spr_buttonconfig);
+        until([this] { return !game().fadeisthereconfig; }, 20);
+    }
 
     bool onScreen(plat::Point p) {
         return p.x > 0 && p.x < game().stageWidth && p.y > 0 && p.y < game().stageHeight;

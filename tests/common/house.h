@@ -64,8 +64,7 @@ public:
     }
     // The config screen opened over the scene and its erase confirmed.
     void erase() {
-        tap(*game().spr_buttonconfig);
-        until([this] { return !game().fadeisthereconfig; }, 20);
+        openConfig();
         tap(game().configScherm->need("button_erase"));
         tap(game().configScherm->need("button_yes"));
     }
@@ -73,13 +72,12 @@ public:
     void restart() { host_.restart(); }
 
     // A tap whose centre must lie on the screen.
-    void tap(const plat::DisplayObject& obj, double releaseDx = 0) {
+    void tap(const plat::DisplayObject& obj, double releaseDx = 0) override {
         const plat::Point p = testgame::centre(obj);
         EXPECT_TRUE(onScreen(p)) << obj.name() << " off the screen at " << p.x << ", " << p.y;
         Driver::tap(obj, releaseDx);
     }
     void tap(const std::string& path, double releaseDx = 0) { tap(at(path), releaseDx); }
-    void tapHint() { tap(*game().spr_buttonhint); }
 
     // The room clip's x at view offset k, and the camera target a view stop
     // there sets.

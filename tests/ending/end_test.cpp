@@ -207,8 +207,7 @@ TEST(EndCarpet, ALightAddedLaterLeavesAnOpenConfigScreenOnTop) {
     h.enter();
     Main& m = h.m();
     h.frames(kHoldFrames + 100);
-    h.tap(*m.spr_buttonconfig);
-    h.until([&] { return !m.fadeisthereconfig; }, 20);
+    h.openConfig();
     // The next rise, the next picture and the carpet's start each add a light.
     for (int clock : {138, 184, 690, kCarpetAt}) {
         h.frames(clock - m.eindpauzeteller);
@@ -405,8 +404,7 @@ TEST(EndScene, AnEraseUnderALaterLightLeavesNothingOfTheEnd) {
         Main& m = h.m();
         m.uitgespeeld = true;
         h.frames(c.framesBefore);
-        h.tap(*m.spr_buttonconfig);
-        h.until([&] { return !m.fadeisthereconfig; }, 20);
+        h.openConfig();
         ASSERT_TRUE(m.configScherm);
         h.frames(c.framesAfter);
         EXPECT_EQ(static_cast<bool>(m.fadescherm2), c.secondLight);

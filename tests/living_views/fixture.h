@@ -51,12 +51,6 @@ public:
             return testing::AssertionFailure() << "kamer 7 not saved";
         return testing::AssertionSuccess();
     }
-    void tapHint() { tap(*m->spr_buttonhint); }
-    // The config screen opened by its overlay button and faded in.
-    void openConfig() {
-        tap(*m->spr_buttonconfig);
-        until([this] { return !m->fadeisthereconfig; }, 20);
-    }
 
     testgame::StandIn* living = nullptr;
 };
