@@ -5,10 +5,13 @@
 // handlers registered in its scope until it is taken down.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/headless_game.h"
 #include "shell/main.h"
 #include "shell/mechanics/closeup_view.h"
 #include "shell/mechanics/scene_clip.h"
@@ -52,5 +55,19 @@ public:
 private:
     std::vector<int> codes_;
 };
+
+// `room` was rebuilt once, from view `view`, finding `kamer` its own code,
+// which is also the one saved.
+inline testing::AssertionResult returnedOnceFrom(Driver& game, const StandIn& room, int view) {
+    const int code = game::resumeRoomOf(view);
+    if (room.returns.size() != 1)
+        return testing::AssertionFailure() << room.returns.size() << " returns to room " << code;
+    if (room.returns[0].view != view || room.returns[0].kamerFound != code)
+        return testing::AssertionFailure() << "returned from " << room.returns[0].view
+                                           << " with kamer " << room.returns[0].kamerFound;
+    if (game.stored("kamer") != plat::Value(game::Int{code}))
+        return testing::AssertionFailure() << "kamer " << code << " not saved";
+    return testing::AssertionSuccess();
+}
 
 }  // namespace testgame

@@ -37,16 +37,7 @@ public:
     }
     // The kitchen was rebuilt once, from view `code`, with `kamer` 5 saved.
     testing::AssertionResult returnedOnceFrom(int code) {
-        if (kitchen->returns.size() != 1)
-            return testing::AssertionFailure()
-                   << kitchen->returns.size() << " returns to the kitchen";
-        if (kitchen->returns[0].view != code || kitchen->returns[0].kamerFound != 5)
-            return testing::AssertionFailure()
-                   << "returned from " << kitchen->returns[0].view << " with kamer "
-                   << kitchen->returns[0].kamerFound;
-        if (stored("kamer") != plat::Value(game::Int{5}))
-            return testing::AssertionFailure() << "kamer 5 not saved";
-        return testing::AssertionSuccess();
+        return testgame::returnedOnceFrom(*this, *kitchen, code);
     }
     // The kitchen as the views see it: each return notes the view and the `kamer` it found.
     testgame::StandIn* kitchen = nullptr;

@@ -40,16 +40,7 @@ public:
     }
     // The living room was rebuilt once, from view `code`, with `kamer` 7 saved.
     testing::AssertionResult returnedOnceFrom(int code) {
-        if (living->returns.size() != 1)
-            return testing::AssertionFailure()
-                   << living->returns.size() << " returns to the living room";
-        if (living->returns[0].view != code || living->returns[0].kamerFound != 7)
-            return testing::AssertionFailure()
-                   << "returned from " << living->returns[0].view << " with kamer "
-                   << living->returns[0].kamerFound;
-        if (stored("kamer") != plat::Value(game::Int{7}))
-            return testing::AssertionFailure() << "kamer 7 not saved";
-        return testing::AssertionSuccess();
+        return testgame::returnedOnceFrom(*this, *living, code);
     }
 
     testgame::StandIn* living = nullptr;
