@@ -199,9 +199,7 @@ void ThirdHall::endTest() {
                         [&](const Painting& o) { return o.number == p.number || m.*o.solved; });
         if (!last) {
             // The hall goes at once; its view solves the painting and saves.
-            room_.takeDown();
-            m.kamer = p.code;
-            m.enterScene(p.code, Main::Entry::Solve);
+            room_.openView(p.code, Main::Entry::Solve);
             return;
         }
         m.*p.solved = true;

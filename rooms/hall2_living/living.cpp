@@ -191,8 +191,7 @@ void Living::dropTest() {
     m.tvaan = true;
     m.tvsekwentie = std::string(kTvChannel314);
     m.saveStaat();
-    room_.takeDown();
-    m.enterScene(kTv, Main::Entry::BallDrop);
+    room_.openView(kTv, Main::Entry::BallDrop);
 }
 
 }  // namespace game

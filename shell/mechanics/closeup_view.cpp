@@ -13,9 +13,9 @@ const plat::HandlerKey kBackKey = "back";
 
 }  // namespace
 
-void openView(Main& m, HandlerScope& room, int code) {
+void openView(Main& m, HandlerScope& room, int code, Main::Entry entry) {
     takeDownScene(m, room);
-    m.enterScene(code);
+    m.enterScene(code, entry);
 }
 
 CloseUpView::CloseUpView(Main& m, HandlerScope& scope, ViewDef def, ViewHooks hooks)

@@ -39,8 +39,9 @@ struct ViewDef {
 // A room's hotspot opening the close-up view `code`: the room taken down at
 // once (every handler of `room`, its checker among them, a fade overlay
 // still present, the clip and the overlay buttons; no fade-out, no save, the
-// song plays on), then the view's entry by its code.
-void openView(Main& m, HandlerScope& room, int code);
+// song plays on), then the view's entry by its code (`entry`: the solve or
+// ball-drop entry a room's puzzle leads into).
+void openView(Main& m, HandlerScope& room, int code, Main::Entry entry = Main::Entry::First);
 
 struct ViewHooks {
     std::function<void()> hideHints{};      // the view's hint clips hidden

@@ -60,7 +60,9 @@ void RoomScene::checker() {
     if (hooks_.afterCamera) hooks_.afterCamera();
 }
 
-void RoomScene::openView(int code) { game::openView(m_, scope_, code); }
+void RoomScene::openView(int code, Main::Entry entry) {
+    game::openView(m_, scope_, code, entry);
+}
 
 void RoomScene::stopChecker() { scope_.removeFrame(def_.checker); }
 

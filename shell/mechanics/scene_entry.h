@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "shell/main.h"
 #include "shell/mechanics/camera.h"
 #include "shell/mechanics/scene_clip.h"
 #include "shell/types.h"
@@ -19,7 +20,6 @@
 namespace game {
 
 class HandlerScope;
-class Main;
 
 // Where a builder places the clip, and the camera target it sets. Every
 // builder but the bedroom's first starts 200 units outside its target, so
@@ -75,7 +75,7 @@ public:
     // A hotspot's press that opens the close-up view `code`: the room taken
     // down at once (no fade-out, no save, the song plays on), then the
     // view's entry.
-    void openView(int code);
+    void openView(int code, Main::Entry entry = Main::Entry::First);
 
     // Stops the per-frame checker: the room stands still (a door fade-out).
     void stopChecker();
