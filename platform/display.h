@@ -211,7 +211,6 @@ private:
     void arrive(int frame);  // moves the playhead there and applies the frame's action
     void checkFrame(int frame) const;
     void syncTimelineChildren();
-    std::size_t timelineIndex(std::size_t i) const;
     int resolve(const std::string& label) const;
 
     std::shared_ptr<const SymbolDef> def_;

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -134,27 +136,64 @@ int Clip::resolve(const std::string& label) const {
     return frame;
 }
 
+// Detaches the timeline children that are off the frame and attaches those
+// that are on it and have no parent, each just above the nearest earlier
+// timeline child that stays attached (or at the bottom), in one pass over
+// the children.
 void Clip::syncTimelineChildren() {
-    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
-        const DisplayPtr& c = timelineChildren_[i];
+    enum Change : char { None, Keep, Detach, Attach };
+    const std::size_t n = timelineChildren_.size();
+    std::vector<Change> changes(n, None);
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DisplayObject& c = *timelineChildren_[i];
         const bool wanted = onFrame(def_->children[i], frame_);
-        if (!wanted && c->parent() == this)
-            removeChild(c.get());
-        else if (wanted && !c->parent())
-            insertChildAt(c, timelineIndex(i));
+        if (c.parent() == this) {
+            changes[i] = wanted ? Keep : Detach;
+        } else if (wanted && !c.parent()) {
+            if (c.contains(this)) insertChildAt(timelineChildren_[i], 0);  // throws
+            changes[i] = Attach;
+        }
+        any = any || changes[i] == Detach || changes[i] == Attach;
     }
-}
+    if (!any) return;
 
-// Where timeline child i goes back in: just above the nearest earlier
-// timeline child that is attached, or at the bottom.
-std::size_t Clip::timelineIndex(std::size_t i) const {
-    const auto& kids = children();
-    while (i-- > 0) {
-        const DisplayObject* before = timelineChildren_[i].get();
-        for (std::size_t k = 0; k < kids.size(); ++k)
-            if (kids[k].get() == before) return k + 1;
+    // The timeline index of each attached child, and after each one kept the
+    // next kept one: those attached between them go right above it.
+    std::unordered_map<const DisplayObject*, std::size_t> attached;
+    std::vector<std::size_t> nextKept(n, n);
+    std::size_t firstKept = n;
+    for (std::size_t i = n; i-- > 0;) {
+        if (changes[i] == Keep || changes[i] == Detach) attached.emplace(timelineChildren_[i].get(), i);
+        if (i > 0) nextKept[i - 1] = changes[i] == Keep ? i : nextKept[i];
+        if (changes[i] == Keep) firstKept = i;
     }
-    return 0;
+    std::vector<DisplayPtr> rebuilt;
+    rebuilt.reserve(children_.size() + n);
+    int playing = 0;
+    auto attachFrom = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (changes[i] != Attach) continue;
+            const DisplayPtr& c = timelineChildren_[i];
+            c->parent_ = this;
+            playing += c->playingBelow_;
+            rebuilt.push_back(c);
+        }
+    };
+    attachFrom(0, firstKept);
+    for (DisplayPtr& kid : children_) {
+        auto it = attached.find(kid.get());
+        if (it != attached.end() && changes[it->second] == Detach) {
+            kid->parent_ = nullptr;  // the timeline keeps it
+            playing -= kid->playingBelow_;
+            continue;
+        }
+        rebuilt.push_back(std::move(kid));
+        if (it != attached.end()) attachFrom(it->second + 1, nextKept[it->second]);
+    }
+    children_ = std::move(rebuilt);
+    countPlaying(playing);
+    changed();
 }
 
 }  // namespace plat
