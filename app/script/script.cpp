@@ -209,10 +209,15 @@ public:
     Script script;
 
     void readFile(const std::filesystem::path& file) {
+        // Looked at before it is opened: opening a named pipe waits for a writer.
         std::error_code ec;
+        const auto type = std::filesystem::status(file, ec).type();
+        if (type != std::filesystem::file_type::regular) {
+            const bool there = type != std::filesystem::file_type::not_found && !ec;
+            throw LineError("cannot read " + file.string() + (there ? ": not a regular file" : ""));
+        }
         std::ifstream in(file);
-        if (!std::filesystem::is_regular_file(file, ec) || !in)
-            throw LineError("cannot read " + file.string());
+        if (!in) throw LineError("cannot read " + file.string());
         std::string text{std::istreambuf_iterator<char>(in), {}};
         if (in.bad()) throw LineError("cannot read " + file.string());
         readText(text, file);
