@@ -73,6 +73,19 @@ struct SymbolDef {
     int frameOfLabel(const std::string& label) const;
 };
 
+// What one library may hold, each far above what the art needs and far below
+// what the stack or the memory can take; a load beyond one stops with an
+// AssetError.
+inline constexpr int kLibraryJsonDepth = 200;  // lists and objects nested in a file
+// Definitions inside definitions: inline children, instances of symbols and
+// templates, counted together along one path.
+inline constexpr int kLibraryNesting = 64;
+// Child entries of all a library's symbols, and the clips one instance makes.
+inline constexpr int64_t kLibraryClips = 100'000;
+inline constexpr int64_t kLibraryFrames = 1'000'000;  // frames of all its symbols
+// Bytes of the names, captions and labels of all its symbols.
+inline constexpr int64_t kLibraryTextBytes = 64 << 20;
+
 // A malformed library entry or a missing symbol or child. The message names them.
 class AssetError : public std::runtime_error {
 public:

@@ -1,14 +1,18 @@
 // Reads the stand-in art library: JSON files of symbol entries, checked as
 // they are read (the format is described in assets/library/README.md).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -219,12 +223,20 @@ void checkFrames(const SymbolDef& def, const Where& w) {
                    " is outside frames 1.." + std::to_string(def.frameCount()));
         }
     }
+    // Each frame is walked once: a chain that reaches a frame known to rest
+    // rests; one that reaches its own walk again never does. The first frame
+    // that never rests is the one named.
+    enum Mark : char { Unknown, OnWalk, Rests };
+    std::vector<Mark> marks(def.frames.size(), Unknown);
     for (int f = 1; f <= def.frameCount(); ++f) {
         int at = f;
-        for (int steps = 0; def.frames[at - 1].action == FrameAction::GotoAndPlay; ++steps) {
-            if (steps > def.frameCount()) w.fail(frameName(f) + ": its gotoAndPlay never rests");
+        while (marks[at - 1] == Unknown && def.frames[at - 1].action == FrameAction::GotoAndPlay) {
+            marks[at - 1] = OnWalk;
             at = def.frames[at - 1].target;
         }
+        if (marks[at - 1] == OnWalk) w.fail(frameName(f) + ": its gotoAndPlay never rests");
+        for (at = f; marks[at - 1] == OnWalk; at = def.frames[at - 1].target) marks[at - 1] = Rests;
+        marks[at - 1] = Rests;
     }
 }
 
@@ -248,29 +260,130 @@ Lookup lookupIn(const Library& library) {
     };
 }
 
-json parseStrict(const std::string& source, const std::string& origin) {
-    // The parser keeps the last of two equal keys silently; a repeated key is an error here.
-    std::vector<std::set<std::string>> open;
-    std::string repeated;
-    json::parser_callback_t check = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            open.pop_back();
-        } else if (event == json::parse_event_t::key && !open.empty() &&
-                   !open.back().insert(parsed.get<std::string>()).second && repeated.empty()) {
-            repeated = parsed.get<std::string>();
+// Builds the document from the parser's events, one level at a time (no
+// recursion), and stops at a key that repeats in one object (the parser alone
+// keeps the last of two equal keys silently) and at lists and objects nested
+// deeper than kLibraryJsonDepth.
+class StrictBuilder {
+public:
+    explicit StrictBuilder(json& root) : root_(root) {}
+
+    // The first fault found, empty when there is none.
+    const std::string& fault() const { return fault_; }
+
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(json::number_integer_t v) { return value(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return value(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return value(v); }
+    bool string(json::string_t& v) { return value(std::move(v)); }
+    bool binary(json::binary_t& v) { return value(std::move(v)); }
+    bool start_object(std::size_t) { return open(json::value_t::object); }
+    bool start_array(std::size_t) { return open(json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        Open& top = open_.back();
+        if (top.value->contains(k)) {
+            top.key = k;
+            fault_ = "key '" + k + "' appears twice in one object" + at(path());
+            return false;
+        }
+        top.key = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        fault_ = std::string("not valid JSON: ") + e.what();
+        return false;
+    }
+
+private:
+    struct Open {
+        json* value;
+        std::string key;     // of the member being read, in an object
+        std::size_t count;   // members read so far
+    };
+
+    // Where the next value goes: the root, the open list's end, or the open
+    // object's member of the last key.
+    template <class V>
+    json* place(V&& v) {
+        if (open_.empty()) {
+            root_ = json(std::forward<V>(v));
+            return &root_;
+        }
+        Open& top = open_.back();
+        ++top.count;
+        if (top.value->is_array()) {
+            auto& list = top.value->get_ref<json::array_t&>();
+            list.emplace_back(std::forward<V>(v));
+            return &list.back();
+        }
+        json& member = (*top.value)[top.key];
+        member = json(std::forward<V>(v));
+        return &member;
+    }
+    template <class V>
+    bool value(V&& v) {
+        place(std::forward<V>(v));
+        return true;
+    }
+    bool open(json::value_t type) {
+        json* v = place(type);
+        open_.push_back({v, "", 0});
+        if (static_cast<int>(open_.size()) > kLibraryJsonDepth) {
+            fault_ = "lists and objects are nested more than " + std::to_string(kLibraryJsonDepth) +
+                     " deep" + at(path());
+            return false;
         }
         return true;
-    };
-    json document;
-    try {
-        document = json::parse(source, check, true, true);
-    } catch (const json::exception& e) {
-        throw AssetError(origin + ": not valid JSON: " + e.what());
     }
-    if (!repeated.empty())
-        throw AssetError(origin + ": key '" + repeated + "' appears twice in one object");
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    // The place being read: "[3] ('hall').children[0].size", with the
+    // top-level entry's name where it came before; a long path keeps its ends.
+    std::string path() const {
+        std::vector<std::string> steps;
+        for (const Open& o : open_) {
+            if (o.value->is_object() && !o.key.empty()) steps.push_back("." + o.key);
+            if (o.value->is_array() && o.count > 0) steps.push_back("[" + std::to_string(o.count - 1) + "]");
+        }
+        if (open_.size() > 1 && open_[0].value->is_array() && open_[1].value->is_object()) {
+            const json& entry = *open_[1].value;
+            auto name = entry.find("name");
+            if (name != entry.end() && name->is_string())
+                steps[0] += " ('" + name->get<std::string>() + "')";
+        }
+        constexpr std::size_t kHead = 6, kTail = 3;
+        std::string text;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps.size() > kHead + kTail + 1 && i == kHead) {
+                text += " ... ";
+                i = steps.size() - kTail;
+            }
+            text += steps[i];
+        }
+        if (!text.empty() && text[0] == '.') text.erase(0, 1);
+        return text;
+    }
+    static std::string at(const std::string& path) { return path.empty() ? "" : " (at " + path + ")"; }
+
+    json& root_;
+    std::vector<Open> open_;
+    std::string fault_;
+};
+
+json parseStrict(const std::string& source, const std::string& origin) {
+    json document;
+    StrictBuilder builder(document);
+    const bool parsed = json::sax_parse(source, &builder, json::input_format_t::json, true, true);
+    if (!parsed || !builder.fault().empty()) {
+        throw AssetError(origin + ": " +
+                         (builder.fault().empty() ? "not valid JSON" : builder.fault()));
+    }
     return document;
 }
 
@@ -292,6 +405,13 @@ private:
         bool building = false;
     };
 
+    // What a symbol holds, counted against the library's limits when it is copied.
+    struct Cost {
+        int64_t children = 0, frames = 0, textBytes = 0;
+        int64_t clips = 0;  // an instance's, itself included; at most kLibraryClips + 1
+        int depth = 0;      // of an instance's clips, itself included
+    };
+
     std::shared_ptr<const SymbolDef> symbol(const std::string& name, const Where& from);
     std::shared_ptr<SymbolDef> define(const json& body, const Where& w, bool isChild);
     void readFrames(const json& body, SymbolDef& def, const Where& w);
@@ -299,7 +419,14 @@ private:
     ChildDef readChild(const json& body, const std::string& name, double dx, double dy,
                        std::optional<int> serial, const Where& w);
 
+    const Cost& costOf(const SymbolDef& def);
+    // Adds to what the library holds; fails beyond a limit.
+    void spend(const Where& w, int64_t children, int64_t frames, int64_t textBytes);
+
     Lookup library_;
+    std::map<const SymbolDef*, Cost> costs_;
+    Cost spent_;
+    std::vector<const Where*> nesting_;  // the definitions being built, outermost first
     std::deque<json> documents_;  // entries point into these
     std::map<std::string, Entry> entries_;
     std::vector<std::string> order_;
@@ -349,7 +476,56 @@ std::shared_ptr<const SymbolDef> Loader::symbol(const std::string& name, const W
     return entry.built;
 }
 
+const Loader::Cost& Loader::costOf(const SymbolDef& def) {
+    if (auto it = costs_.find(&def); it != costs_.end()) return it->second;
+    Cost cost;
+    cost.children = static_cast<int64_t>(def.children.size());
+    cost.frames = def.frameCount();
+    cost.textBytes = static_cast<int64_t>(def.name.size() + def.text.size());
+    for (const FrameDef& f : def.frames)
+        cost.textBytes += static_cast<int64_t>(f.label.size() + f.text.size());
+    cost.clips = 1;
+    cost.depth = 1;
+    for (const ChildDef& c : def.children) {
+        cost.textBytes += static_cast<int64_t>(c.name.size());
+        if (!c.symbol) continue;
+        const Cost& child = costOf(*c.symbol);
+        cost.clips = std::min(cost.clips + child.clips, kLibraryClips + 1);
+        cost.depth = std::max(cost.depth, child.depth + 1);
+    }
+    return costs_.emplace(&def, cost).first->second;
+}
+
+void Loader::spend(const Where& w, int64_t children, int64_t frames, int64_t textBytes) {
+    spent_.children += children;
+    spent_.frames += frames;
+    spent_.textBytes += textBytes;
+    auto over = [&](int64_t spent, int64_t limit, const std::string& what) {
+        if (spent > limit) {
+            w.fail("the library would hold more than " + std::to_string(limit) + " " + what +
+                   ", its limit");
+        }
+    };
+    over(spent_.children, kLibraryClips, "children");
+    over(spent_.frames, kLibraryFrames, "frames");
+    over(spent_.textBytes, kLibraryTextBytes, "bytes of names, captions and labels");
+}
+
 std::shared_ptr<SymbolDef> Loader::define(const json& body, const Where& w, bool isChild) {
+    if (static_cast<int>(nesting_.size()) >= kLibraryNesting) {
+        const Where& outer = *nesting_.front();
+        std::string below;
+        if (outer.symbol != w.symbol) below = ", below symbol '" + outer.symbol + "'";
+        if (outer.origin != w.origin) below += " of " + outer.origin;
+        w.fail("is nested more than " + std::to_string(kLibraryNesting) +
+               " deep (children, instances and templates together)" + below);
+    }
+    nesting_.push_back(&w);
+    struct Leave {
+        std::vector<const Where*>& nesting;
+        ~Leave() { nesting.pop_back(); }
+    } leave{nesting_};
+
     if (isChild) {
         checkKeys(body, {kSymbolKeys, kPlacementKeys}, w);
     } else {
@@ -357,12 +533,17 @@ std::shared_ptr<SymbolDef> Loader::define(const json& body, const Where& w, bool
     }
     std::shared_ptr<SymbolDef> def;
     if (body.contains("extends")) {
-        def = std::make_shared<SymbolDef>(*symbol(text(body["extends"], w, "extends"), w));
+        const auto base = symbol(text(body["extends"], w, "extends"), w);
+        const Cost& copied = costOf(*base);
+        spend(w, copied.children, copied.frames, copied.textBytes);
+        def = std::make_shared<SymbolDef>(*base);
     } else {
+        spend(w, 0, 1, 0);
         def = std::make_shared<SymbolDef>();
         def->frames.resize(1);
     }
     def->name = w.defName();
+    spend(w, 0, 0, static_cast<int64_t>(def->name.size()));
     if (body.contains("kind")) {
         std::string kind = text(body["kind"], w, "kind");
         auto info = std::find_if(std::begin(kKinds), std::end(kKinds),
@@ -376,15 +557,31 @@ std::shared_ptr<SymbolDef> Loader::define(const json& body, const Where& w, bool
     }
     if (body.contains("color")) def->color = readColor(body["color"], w);
     if (auto shape = readShape(body, w)) def->shape = *shape;
-    if (body.contains("text")) def->text = text(body["text"], w, "text");
+    if (body.contains("text")) {
+        def->text = text(body["text"], w, "text");
+        spend(w, 0, 0, static_cast<int64_t>(def->text.size()));
+    }
     readFrames(body, *def, w);
     if (body.contains("children")) readChildren(body["children"], *def, w);
     checkChildFrames(*def, w);
+    const Cost& made = costOf(*def);
+    if (made.clips > kLibraryClips) {
+        w.fail("an instance would make more than " + std::to_string(kLibraryClips) +
+               " clips, the limit of one");
+    }
+    if (made.depth > kLibraryNesting) {
+        w.fail("an instance would nest clips more than " + std::to_string(kLibraryNesting) +
+               " deep");
+    }
     return def;
 }
 
 void Loader::readFrames(const json& body, SymbolDef& def, const Where& w) {
-    if (body.contains("frames")) def.frames.resize(integer(body["frames"], w, "frames", 1));
+    if (body.contains("frames")) {
+        const int frames = integer(body["frames"], w, "frames", 1);
+        spend(w, 0, std::max(0, frames - def.frameCount()), 0);
+        def.frames.resize(frames);
+    }
     if (!body.contains("timeline")) {
         checkFrames(def, w);
         return;
@@ -411,6 +608,7 @@ void Loader::readFrames(const json& body, SymbolDef& def, const Where& w) {
             if (frame.label.empty()) w.fail("timeline frame " + key + " has an empty label");
         }
         if (entry.contains("text")) frame.text = text(entry["text"], w, "text");
+        spend(w, 0, 0, static_cast<int64_t>(frame.label.size() + frame.text.size()));
         if (auto shape = readShape(entry, w)) frame.shape = shape;
         if (entry.contains("shift")) {
             const auto d = numbers(entry["shift"], w, "shift", 2, 2);
@@ -446,6 +644,7 @@ void Loader::readChildren(const json& list, SymbolDef& def, const Where& w) {
         auto add = [&](const std::string& name, double dx, double dy, std::optional<int> serial) {
             Where at = w.below(name);
             if (!names.insert(name).second) at.fail("a second child of this name on one level");
+            spend(at, 1, 0, static_cast<int64_t>(name.size()));
             def.children.push_back(readChild(body, name, dx, dy, serial, at));
         };
         if (!repeated) {
@@ -516,7 +715,13 @@ ChildDef Loader::readChild(const json& body, const std::string& name, double dx,
         return c;
     }
     auto def = define(body, w, true);
-    if (serial) def->text = numbered(def->text, *serial);
+    if (serial) {
+        const auto before = static_cast<int64_t>(def->text.size());
+        def->text = numbered(def->text, *serial);
+        const int64_t grown = static_cast<int64_t>(def->text.size()) - before;
+        spend(w, 0, 0, grown);
+        costs_[def.get()].textBytes += grown;
+    }
     c.symbol = std::move(def);
     return c;
 }
@@ -525,28 +730,94 @@ void addAll(Library& library, Loader& loader) {
     for (auto& def : loader.build()) library.add(std::move(def));
 }
 
+// The file's bytes; a file that is not a regular file is not opened (a
+// named pipe would block), and a failure says why.
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) throw AssetError(path.string() + ": cannot be read");
-    return content.str();
+    auto refuse = [&](const std::string& why) -> std::string {
+        throw AssetError(path.string() + ": cannot be read: " + why);
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return refuse("not a regular file");
+    // Non-blocking, should a pipe have taken the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{fd};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return refuse("not a regular file");
+    std::string content;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return content;
+        if (n > 0) {
+            content.append(buffer, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            return refuse(std::strerror(errno));
+        }
+    }
+}
+
+// The library files of a folder: every *.json entry, which must be a regular
+// file or a link to one. An entry that would be passed over stops the load:
+// a folder, a pipe or a dangling link of that name, and a name that ends in
+// .json in other letters (X.JSON).
+std::vector<fs::path> libraryFiles(const fs::path& dir) {
+    auto unreadable = [&](const std::error_code& error) {
+        throw AssetError("library folder " + dir.string() + " cannot be read: " + error.message());
+    };
+    std::error_code error;
+    fs::directory_iterator item(dir, error);
+    if (error) unreadable(error);
+    std::vector<fs::path> files;
+    for (; item != fs::directory_iterator(); item.increment(error)) {
+        if (error) unreadable(error);
+        const fs::path& path = item->path();
+        const std::string name = path.filename().string();
+        std::string extension = path.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".json") continue;
+        auto refuse = [&](const std::string& why) { throw AssetError(name + ": " + why); };
+        if (path.extension() != ".json") {
+            refuse("a library file's name ends in '.json', in small letters");
+        }
+        std::error_code statusError, linkError;
+        const fs::file_type type = item->status(statusError).type();
+        if (type == fs::file_type::regular) {
+            files.push_back(path);
+            continue;
+        }
+        const bool link = item->is_symlink(linkError);
+        if (type == fs::file_type::directory) refuse("is a folder, not a library file");
+        if (link && type == fs::file_type::not_found) {
+            refuse("is a link to nothing (" + fs::read_symlink(path, linkError).string() + ")");
+        }
+        if (statusError && type != fs::file_type::not_found) {
+            refuse("cannot be read: " + statusError.message());
+        }
+        refuse(type == fs::file_type::not_found ? "is no longer there" : "is not a regular file");
+    }
+    if (error) unreadable(error);
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace
 
 Library Library::loadDirectory(const fs::path& dir) {
     std::error_code error;
-    if (!fs::is_directory(dir, error)) {
+    const fs::file_status status = fs::status(dir, error);
+    if (status.type() == fs::file_type::not_found) {
         throw AssetError("library folder " + dir.string() + " is not there");
     }
-    std::vector<fs::path> files;
-    for (const auto& item : fs::directory_iterator(dir)) {
-        if (item.is_regular_file() && item.path().extension() == ".json") {
-            files.push_back(item.path());
-        }
+    if (error) throw AssetError("library folder " + dir.string() + " cannot be read: " + error.message());
+    if (status.type() != fs::file_type::directory) {
+        throw AssetError("library folder " + dir.string() + " is not a folder");
     }
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = libraryFiles(dir);
     Library library;
     Loader loader(lookupIn(library));
     for (const auto& file : files) loader.addDocument(readFile(file), file.filename().string());

@@ -1,16 +1,23 @@
 // The library format: what an entry builds, and every malformed entry stopping
 // the load with a message that names the file, the symbol and the child.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "child_path.h"
 #include "platform/display.h"
 #include "platform/library.h"
+#include "platform/temp_folder.h"
 
 namespace {
 
@@ -156,6 +163,29 @@ TEST(LibraryFormat, PlayedSegmentsEndAsTheirDataSays) {
     EXPECT_LE(wekker->currentFrame(), 4);
 }
 
+// Loads the folder on a thread of its own and expects an AssetError that
+// contains `expected`. A load that blocks on a named pipe of the folder is a
+// failure: after a while a writer opens and closes every pipe, so that the
+// read ends and the test goes on.
+void expectRefusedWithin(const std::filesystem::path& dir, const std::string& expected) {
+    auto load = std::async(std::launch::async, [dir]() -> std::string {
+        try {
+            Library::loadDirectory(dir);
+            return "loaded";
+        } catch (const AssetError& e) {
+            return e.what();
+        }
+    });
+    if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits on a pipe";
+        for (const auto& item : std::filesystem::directory_iterator(dir)) {
+            if (item.is_fifo()) ::close(::open(item.path().c_str(), O_WRONLY | O_NONBLOCK));
+        }
+    }
+    const std::string message = load.get();
+    EXPECT_NE(message.find(expected), std::string::npos) << message;
+}
+
 TEST(LibraryFormat, ReadsEveryJsonFileOfAFolderInAnyOrderOfReference) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("mh_library_" + std::to_string(::getpid()));
@@ -180,17 +210,109 @@ TEST(LibraryFormat, ReadsEveryJsonFileOfAFolderInAnyOrderOfReference) {
     EXPECT_THROW(Library::loadDirectory(dir), AssetError);
 }
 
+// A library file that would be passed over stops the load and says why: a
+// player would otherwise meet its missing symbols in the middle of a room.
+TEST(LibraryFormat, AJsonEntryThatCannotBeReadStopsTheLoad) {
+    namespace fs = std::filesystem;
+    plat::TempFolder tmp;
+    struct Case {
+        const char* fault;
+        std::function<void(const fs::path& dir)> make;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const fs::path& d) { fs::create_directory(d / "x.json"); },
+         "x.json: is a folder, not a library file"},
+        {"a dangling link",
+         [](const fs::path& d) { fs::create_symlink("gone.json", d / "x.json"); },
+         "x.json: is a link to nothing (gone.json)"},
+        {"capitals", [](const fs::path& d) { std::ofstream(d / "X.JSON") << "[]"; },
+         "X.JSON: a library file's name ends in '.json', in small letters"},
+        // Opening it would wait for a writer.
+        {"a named pipe", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "x.json").c_str(), 0600), 0); },
+         "x.json: is not a regular file"},
+        {"a link to a folder", [](const fs::path& d) {
+             fs::create_directory(d / "sub");
+             fs::create_directory_symlink(d / "sub", d / "x.json");
+         },
+         "x.json: is a folder, not a library file"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].fault);
+        const fs::path dir = tmp.path() / std::to_string(i + 1);
+        fs::create_directory(dir);
+        std::ofstream(dir / "a.json") << R"([{"name": "a"}])";
+        cases[i].make(dir);
+        expectRefusedWithin(dir, cases[i].expected);
+    }
+
+    // Root reads every file.
+    if (::geteuid() != 0) {
+        const fs::path dir = tmp.path() / "locked";
+        fs::create_directory(dir);
+        std::ofstream(dir / "a.json") << R"([{"name": "a"}])";
+        fs::permissions(dir / "a.json", fs::perms::none);
+        expectRefusedWithin(dir, (dir / "a.json").string() + ": cannot be read: Permission denied");
+    }
+}
+
 struct BadEntry {
     const char* fault;
-    const char* text;
+    std::string text;
     std::vector<std::string> expected;  // parts of the message besides the file name
 };
+
+std::string times(int n, const std::string& part) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
+// Symbol "a" with inline children nested `levels` deep: a.b.b...
+std::string inlineChildren(int levels) {
+    return R"([{"name": "a")" + times(levels, R"(, "children": [{"name": "b")") +
+           times(levels, "}]") + "}]";
+}
+
+// s0 .. sN, each but the last holding one child of the next: as an instance
+// ("symbol") or as its template ("extends"); `backwards` lists sN first.
+std::string chain(int n, const std::string& link, bool backwards = false) {
+    std::vector<std::string> entries;
+    for (int i = 0; i <= n; ++i) {
+        const std::string name = "s" + std::to_string(i), next = "s" + std::to_string(i + 1);
+        if (i == n) {
+            entries.push_back(R"({"name": ")" + name + R"("})");
+        } else if (link == "symbol") {
+            entries.push_back(R"({"name": ")" + name + R"(", "children": [{"name": "c", "symbol": ")" +
+                              next + R"("}]})");
+        } else {
+            entries.push_back(R"({"name": ")" + name + R"(", "extends": ")" + next + R"("})");
+        }
+    }
+    if (backwards) std::reverse(entries.begin(), entries.end());
+    std::string text = "[";
+    for (const std::string& e : entries) text += (text.size() > 1 ? ", " : "") + e;
+    return text + "]";
+}
+
+// Levels of symbols l1..lN, each with ten instances of the one below.
+std::string tenfold(int levels) {
+    std::string text = R"([{"name": "l0", "size": [1, 1]})";
+    for (int i = 1; i <= levels; ++i) {
+        text += R"(, {"name": "l)" + std::to_string(i) + R"(", "children": [{"name": "k#", "symbol": "l)" +
+                std::to_string(i - 1) + R"(", "repeat": {"count": 10}}]})";
+    }
+    return text + "]";
+}
 
 const BadEntry kBadEntries[] = {
     {"not JSON", R"([{"name": "a",}])", {"not valid JSON"}},
     {"a repeated key",
      R"([{"name": "a", "kind": "art", "kind": "scene"}])",
-     {"key 'kind' appears twice"}},
+     {"key 'kind' appears twice in one object (at [0] ('a').kind)"}},
+    {"a repeated key below",
+     R"([{"name": "a", "children": [{"name": "b"}, {"name": "c", "at": [0, 0], "at": [1, 1]}]}])",
+     {"key 'at' appears twice in one object (at [0] ('a').children[1].at)"}},
     {"not a list", R"({"name": "a"})", {"not a list of symbol entries"}},
     {"no name", R"([{"kind": "art"}])", {"an entry without a name"}},
     {"unknown key",
@@ -281,6 +403,42 @@ const BadEntry kBadEntries[] = {
      R"([{"name": "a", "children": [{"name": "b", "children": [{"name": "c", "symbol": "a"}]}]}])",
      {"child 'b.c'", "symbol 'a' contains itself"}},
     {"placement on a top-level symbol", R"([{"name": "a", "at": [0, 0]}])", {"unknown key 'at'"}},
+    {"a goto chain into a loop",
+     R"([{"name": "a", "frames": 5, "timeline": {"2": {"do": ["gotoAndPlay", 3]},
+          "3": {"do": ["gotoAndPlay", 4]}, "4": {"do": ["gotoAndPlay", 3]}}}])",
+     {"symbol 'a'", "frame 2: its gotoAndPlay never rests"}},
+
+    // Nesting beyond what any art needs stops the load before it can take the stack.
+    {"lists nested deep in an entry without a name",
+     "[" + times(10'000, "[") + times(10'000, "]") + "]",
+     {"lists and objects are nested more than 200 deep (at [0][0][0][0][0][0] ... [0][0][0])"}},
+    {"objects nested deep in a named entry",
+     R"([{"name": "a", "size": )" + times(300, R"({"x": )") + "1" + times(300, "}") + "}]",
+     {"nested more than 200 deep (at [0] ('a').size.x.x.x.x ... .x.x.x)"}},
+    {"children nested inline", inlineChildren(plat::kLibraryNesting),
+     {"symbol 'a', child 'b" + times(plat::kLibraryNesting - 2, ".b") + ".b'",
+      "is nested more than 64 deep (children, instances and templates together)"}},
+    {"instances nested", chain(plat::kLibraryNesting, "symbol"),
+     {"symbol 's64'", "is nested more than 64 deep", "below symbol 's0'"}},
+    {"instances nested, the deepest defined first", chain(plat::kLibraryNesting, "symbol", true),
+     {"symbol 's0'", "an instance would nest clips more than 64 deep"}},
+    {"templates nested", chain(plat::kLibraryNesting, "extends"),
+     {"symbol 's64'", "is nested more than 64 deep", "below symbol 's0'"}},
+
+    // What one library may make.
+    {"ten instances of ten instances, seven levels deep", tenfold(7),
+     {"symbol 'l5'", "an instance would make more than 100000 clips"}},
+    {"a long template copied",
+     R"([{"name": "film", "frames": 600000}, {"name": "copy", "extends": "film"}])",
+     {"symbol 'copy'", "the library would hold more than 1000000 frames, its limit"}},
+    {"many children copied",
+     R"([{"name": "row", "children": [{"name": "t#", "repeat": {"count": 60000}}]},
+         {"name": "copy", "extends": "row"}])",
+     {"symbol 'copy'", "the library would hold more than 100000 children, its limit"}},
+    {"a long caption repeated",
+     R"([{"name": "a", "children": [{"name": "t#", "text": ")" + std::string(1 << 20, 'x') +
+         R"(", "repeat": {"count": 100}}]}])",
+     {"symbol 'a', child 't64'", "more than 67108864 bytes of names, captions and labels"}},
 };
 
 TEST(LibraryFormat, MalformedEntriesStopTheLoadAndNameWhereTheyAre) {
@@ -303,6 +461,22 @@ TEST(LibraryFormat, MalformedEntriesStopTheLoadAndNameWhereTheyAre) {
         }
         EXPECT_EQ(lib.names(), (std::vector<std::string>{"known", "long"}))
             << "a failed load added symbols";
+    }
+}
+
+// The deepest nesting of each kind that the limit allows loads, and its clips build.
+TEST(LibraryFormat, NestingUpToTheLimitLoads) {
+    const int levels = plat::kLibraryNesting - 1;
+    const std::string libraries[] = {inlineChildren(levels), chain(levels, "symbol"),
+                                     chain(levels, "symbol", true), chain(levels, "extends")};
+    for (const std::string& text : libraries) {
+        Library lib;
+        ASSERT_NO_THROW(lib.addText(text, "deep.json")) << text.substr(0, 200);
+        plat::Clip clip(lib.needShared(lib.find("a") ? "a" : "s0"));
+        int depth = 1;
+        for (const plat::DisplayObject* o = &clip; !o->children().empty(); o = o->children()[0].get())
+            ++depth;
+        EXPECT_EQ(depth, text.find("extends") == std::string::npos ? plat::kLibraryNesting : 1);
     }
 }
 

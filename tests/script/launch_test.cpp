@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ std::string readAll(const fs::path& file) {
 
 void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-// Runs the game with its output in files of `dir`.
+// Runs the game with its output in files of `dir`. A game still running after
+// a minute is a hang: it is killed and its status is -2.
 GameRun runGame(const fs::path& exe, std::vector<std::string> args, const fs::path& dir) {
     const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
     posix_spawn_file_actions_t files;
@@ -53,8 +55,16 @@ GameRun runGame(const fs::path& exe, std::vector<std::string> args, const fs::pa
     GameRun run;
     if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        pid_t ended = 0;
+        for (int tick = 0; tick < 600 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++tick)
+            usleep(100'000);
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            run.status = -2;
+        } else {
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
     }
     posix_spawn_file_actions_destroy(&files);
     run.out = readAll(out);
@@ -74,8 +84,10 @@ void expectRefused(const GameRun& run, const std::string& why) {
 TEST(Launch, ALibraryThatCannotBeUsedIsOneLineOnStderrAndAFailure) {
     plat::TempFolder tmp;
     const fs::path empty = tmp.path() / "empty", broken = tmp.path() / "broken",
-                   locked = tmp.path() / "locked";
-    fs::create_directories(empty / "not-a-file.json");
+                   locked = tmp.path() / "locked", folder = tmp.path() / "folder";
+    fs::create_directories(empty);
+    writeFile(empty / "notes.txt", "");
+    fs::create_directories(folder / "not-a-file.json");
     fs::create_directory(broken);
     writeFile(broken / "rooms.json", "{");
     fs::create_directory(locked);
@@ -86,8 +98,9 @@ TEST(Launch, ALibraryThatCannotBeUsedIsOneLineOnStderrAndAFailure) {
     };
     std::vector<Case> cases = {
         {tmp.path() / "missing", (tmp.path() / "missing").string() + " is not there"},
-        {tmp.path() / "notes.txt", "is not there"},  // a file, not a folder
+        {tmp.path() / "notes.txt", (tmp.path() / "notes.txt").string() + " is not a folder"},
         {empty, empty.string() + " holds no library files"},
+        {folder, "not-a-file.json: is a folder, not a library file"},
         {broken, "rooms.json: not valid JSON"},
     };
     // Root reads every folder.
@@ -130,6 +143,26 @@ TEST(Launch, TheLibraryBesideTheGameComesFirstAndAssetsOverridesIt) {
     run = runGame(bin / "morninghouse", {"--headless", "--script", script}, tmp.path());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "1 passed, 0 failed\n");
+}
+
+// Opening a named pipe waits for a writer: the script is looked at first.
+TEST(Launch, AScriptThatIsNotARegularFileIsRefusedWithoutOpeningIt) {
+    plat::TempFolder tmp;
+    const fs::path pipe = tmp.path() / "play.script";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    GameRun run = runGame(MH_GAME_EXE, {"--headless", "--script", pipe.string()}, tmp.path());
+    EXPECT_EQ(run.status, 1) << "-2: it waited on the pipe";
+    EXPECT_EQ(run.out, "cannot read " + pipe.string() + ": not a regular file\n0 passed, 1 failed\n");
+
+    // The same for a pipe that a script includes.
+    const fs::path script = tmp.path() / "t.script";
+    writeFile(script, "include play.script\nframes 1\n");
+    run = runGame(MH_GAME_EXE, {"--headless", "--script", script.string()}, tmp.path());
+    EXPECT_EQ(run.status, 1) << "-2: it waited on the pipe";
+    EXPECT_NE(run.out.find("include play.script: cannot read " + pipe.string() +
+                           ": not a regular file\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(Launch, VersionNamesTheGameAndItsVersion) {
