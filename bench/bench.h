@@ -102,5 +102,6 @@ void registerSceneFrames(const std::filesystem::path& diskDir);
 void registerSaves(const std::filesystem::path& diskDir);
 void registerWalkthroughs();
 void registerStartups();
+void registerLibrary();
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 // morninghouse_bench: the frame step of every built scene, the save, the
-// walkthrough scripts played headless and the start-up. The save and the
-// scenes' "_disk" benchmarks keep their stores on the disk, in
-// MH_BENCH_DISK_DIR (else /var/tmp); every other store lives in memory.
+// walkthrough scripts played headless, the start-up and the art library's
+// costs that grow with its size. The save and the scenes' "_disk"
+// benchmarks keep their stores on the disk, in MH_BENCH_DISK_DIR (else
+// /var/tmp); every other store lives in memory.
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     bench::registerSaves(diskDir);
     bench::registerWalkthroughs();
     bench::registerStartups();
+    bench::registerLibrary();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
