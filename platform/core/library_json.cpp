@@ -436,9 +436,11 @@ void Loader::addDocument(const std::string& source, const std::string& origin) {
     const json& document = documents_.emplace_back(parseStrict(source, origin));
     Where file{origin, "", ""};
     if (!document.is_array()) file.fail("is not a list of symbol entries");
-    for (const json& body : document) {
+    for (std::size_t index = 0; index < document.size(); ++index) {
+        const json& body = document[index];
         if (!body.is_object() || !body.contains("name") || !body["name"].is_string()) {
-            file.fail("an entry without a name: " + body.dump().substr(0, 80));
+            file.fail("an entry without a name (at [" + std::to_string(index) +
+                      "]): " + body.dump().substr(0, 80));
         }
         const std::string name = body["name"].get<std::string>();
         Where w{origin, name, ""};

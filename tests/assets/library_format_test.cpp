@@ -314,7 +314,7 @@ const BadEntry kBadEntries[] = {
      R"([{"name": "a", "children": [{"name": "b"}, {"name": "c", "at": [0, 0], "at": [1, 1]}]}])",
      {"key 'at' appears twice in one object (at [0] ('a').children[1].at)"}},
     {"not a list", R"({"name": "a"})", {"not a list of symbol entries"}},
-    {"no name", R"([{"kind": "art"}])", {"an entry without a name"}},
+    {"no name", R"([{"name": "a"}, {"kind": "art"}])", {"an entry without a name (at [1])"}},
     {"unknown key",
      R"([{"name": "a", "colour": "#ffffff"}])",
      {"symbol 'a'", "unknown key 'colour'"}},
