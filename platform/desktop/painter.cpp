@@ -16,7 +16,9 @@ namespace plat::desktop {
 
 namespace {
 
-constexpr int kLabelPoints = 12, kCaptionPoints = 16;
+constexpr int kLabelPoints = 12, kCaptionPoints = 16, kNoticePoints = 40;
+constexpr double kPausedDim = 0.6;
+constexpr const char* kPausedText = "Paused";
 constexpr double kTextPad = 3, kMinTextScale = 0.5;
 constexpr std::size_t kMaxCachedTexts = 2000, kMaxCachedLayouts = 2000;
 
@@ -30,6 +32,8 @@ struct Text {
     int w, h;
 };
 
+enum class Font { Label, Caption, Notice };
+
 // Text drawn white once per string and size, tinted when painted.
 class TextCache {
 public:
@@ -39,6 +43,7 @@ public:
         if (ttf_) {
             label_ = TTF_OpenFont(font->c_str(), kLabelPoints);
             caption_ = TTF_OpenFont(font->c_str(), kCaptionPoints);
+            notice_ = TTF_OpenFont(font->c_str(), kNoticePoints);
         }
         if (!label_ || !caption_)
             std::fprintf(stderr, "No usable DejaVu Sans font: the window shows no text.\n");
@@ -47,19 +52,20 @@ public:
         clear();
         if (label_) TTF_CloseFont(label_);
         if (caption_) TTF_CloseFont(caption_);
+        if (notice_) TTF_CloseFont(notice_);
         if (ttf_) TTF_Quit();
     }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // nullptr when there is no font or the text cannot be drawn.
-    const Text* get(const std::string& text, bool caption) {
-        if (!label_ || !caption_ || text.empty()) return nullptr;
-        const std::string key = (caption ? 'C' : 'L') + text;
+    const Text* get(const std::string& text, Font size) {
+        TTF_Font* font = size == Font::Label ? label_ : size == Font::Caption ? caption_ : notice_;
+        if (!label_ || !caption_ || !font || text.empty()) return nullptr;
+        const std::string key = std::to_string(int(size)) + text;
         if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
         if (texts_.size() >= kMaxCachedTexts) clear();
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(caption ? caption_ : label_, text.c_str(), {255, 255, 255, 255});
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
         if (!surface) return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
         const Text made{texture, surface->w, surface->h};
@@ -85,6 +91,7 @@ private:
     bool ttf_ = false;
     TTF_Font* label_ = nullptr;
     TTF_Font* caption_ = nullptr;
+    TTF_Font* notice_ = nullptr;
     std::unordered_map<std::string, Text> texts_;
 };
 
@@ -149,6 +156,17 @@ public:
         paintTree(stage, 1);
     }
 
+    void paintPaused() {
+        const Quad all{{Point{0, 0}, Point{double(width_), 0}, Point{double(width_), double(height_)},
+                        Point{0, double(height_)}}};
+        fill({{all, 0x000000}}, kPausedDim);
+        const Text* text = texts_.get(kPausedText, Font::Notice);
+        if (!text) return;
+        const double scale = std::min(1.0, 0.8 * width_ / text->w);
+        draw(*text, {(width_ - text->w * scale) / 2, (height_ - text->h * scale) / 2}, 0, scale,
+             0xFFFFFF, 1);
+    }
+
     void setShowNames(bool on) { showNames_ = on; }
     bool showNames() const { return showNames_; }
 
@@ -162,7 +180,7 @@ public:
     }
 
     CaptionSize captionPixels(const Clip& clip) {
-        if (!texts_.get(clip.text(), true)) return {};
+        if (!texts_.get(clip.text(), Font::Caption)) return {};
         const Shape shape = clip.ownShape();
         // Written unscaled at the origin.
         if (shape.empty()) return {double(kCaptionPoints), 1, true};
@@ -218,7 +236,7 @@ private:
         if (up) std::reverse(lines.begin(), lines.end());
         double y = up ? box.y + box.h - kTextPad : box.y + kTextPad;
         for (const std::string& line : lines) {
-            const Text* text = texts_.get(line, false);
+            const Text* text = texts_.get(line, Font::Label);
             if (!text) continue;
             const double scale = fitScale(*text, box.w), h = text->h * scale;
             const double top = up ? y - h : y;
@@ -232,7 +250,7 @@ private:
         const CaptionLayout& layout = captionLayout(clip.text(), area.w, area.h);
         std::vector<const Text*> drawn;
         for (const std::string& line : layout.lines)
-            if (const Text* text = texts_.get(line, true)) drawn.push_back(text);
+            if (const Text* text = texts_.get(line, Font::Caption)) drawn.push_back(text);
         if (drawn.empty()) return;
         const double lineHeight = drawn.front()->h * layout.scale;
         double top = (area.h - lineHeight * drawn.size()) / 2;
@@ -319,7 +337,7 @@ private:
 
     // A caption on a clip that draws no shape of its own, centred on its origin.
     void captionAtOrigin(const Clip& clip, double alpha) {
-        const Text* caption = texts_.get(clip.text(), true);
+        const Text* caption = texts_.get(clip.text(), Font::Caption);
         if (!caption) return;
         const QuadFrame unit(screenQuad(clip, {0, 0, 1, 1}));
         draw(*caption, unit.at(-caption->w / 2.0, -caption->h / 2.0), unit.angle, 1,
@@ -377,6 +395,7 @@ Painter::Painter(SDL_Renderer* renderer, int width, int height)
 Painter::~Painter() = default;
 
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
+void Painter::paintPaused() { impl_->paintPaused(); }
 Image Painter::capture() const { return impl_->capture(); }
 void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
 CaptionSize Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }

@@ -37,6 +37,8 @@ public:
 
     // Draws the tree below the stage in stacking order (not presented yet).
     void paint(const Stage& stage);
+    // Over what is drawn: the picture dimmed and "Paused" in the middle.
+    void paintPaused();
     void setShowNames(bool on);
     bool showNames() const;
     // A caption is shrunk to fit its clip's whole box (also where the box is
