@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/desktop/audio.h"
 #include "platform/desktop/browser.h"
@@ -17,7 +19,6 @@ namespace plat::desktop {
 namespace {
 
 constexpr const char* kTitle = "Morning House";
-constexpr const char* kTitleNotSaving = "Morning House (progress is not being saved)";
 
 struct Size {
     int width, height;
@@ -187,13 +188,15 @@ private:
 
     bool screenshotDue() const { return options_.screenshotAfter == frames_; }
 
-    // The title says so while the game's saves fail.
+    // The title says what the player should know about the saves: that
+    // they fail and why, or where a saved game that could not be read is kept.
     void showSaving() {
-        const bool failing = services_.stores->failing();
-        if (failing == savesFailing_) return;
-        savesFailing_ = failing;
-        SDL_SetWindowTitle(SDL_RenderGetWindow(renderer_),
-                           failing ? kTitleNotSaving : kTitle);
+        std::string notice = services_.stores->notice();
+        if (notice == savingNotice_) return;
+        const std::string title =
+            notice.empty() ? std::string(kTitle) : std::string(kTitle) + " (" + notice + ")";
+        SDL_SetWindowTitle(SDL_RenderGetWindow(renderer_), title.c_str());
+        savingNotice_ = std::move(notice);
     }
 
     int screenshot() {
@@ -217,7 +220,7 @@ private:
     bool stale_ = true;
     uint64_t drawnRevision_ = 0;
     Pacer pacer_;
-    bool savesFailing_ = false;
+    std::string savingNotice_;
 };
 
 }  // namespace

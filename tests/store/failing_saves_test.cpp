@@ -29,18 +29,45 @@ std::string text(const std::optional<Value>& v) {
 struct ModeCase {
     const char* name;
     bool savedBefore;        // a game was saved there earlier
+    bool leftoverWal;        // that save's last commit still in the -wal beside the file
     fs::perms folder, file;  // while the saves fail
+    const char* says;        // in the one line, said at the start
     bool loadsSaved;         // the game goes on from that save
     bool recovers;           // saves work again once the modes are back
 };
 
+// The last commit of a saved game left in its -wal without the -shm, as in a
+// copy of the folder of a game killed before it ended: the file itself holds
+// kamer 2, the -wal kamer 3.
+std::string leaveWal(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 3 WHERE key = 'kamer'",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (error.empty() && !fs::exists(file.string() + "-wal")) error = "no -wal was left";
+    fs::remove(file.string() + "-shm");
+    return error;
+}
+
 TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
     using fs::perms;
     const ModeCase cases[] = {
-        {"a read-only folder holding a saved game", true, perms(0555), perms(0644), true, true},
-        {"a read-only folder at the first start", false, perms(0555), perms::none, false, true},
-        {"a read-only file", true, perms(0755), perms(0444), true, true},
-        {"an unreadable file, left as it is", true, perms(0755), perms::none, false, false},
+        {"a read-only folder holding a saved game", true, false, perms(0555), perms(0644),
+         "cannot save the game to", true, true},
+        {"a read-only folder at the first start", false, false, perms(0555), perms::none,
+         "morninghouse.lock cannot be made (Permission denied)", false, true},
+        {"a read-only file", true, false, perms(0755), perms(0444),
+         "the file is read-only (Permission denied)", true, true},
+        // Mode 000 is no read-only file: it cannot be read at all.
+        {"an unreadable file, left as it is", true, false, perms(0755), perms::none,
+         "could not be read (Permission denied); a new game starts", false, false},
+        // The file alone is not the last save: it is neither read nor written.
+        {"a read-only folder holding a leftover -wal", true, true, perms(0555), perms(0644),
+         "-wal beside it holds saves not yet in it", false, false},
     };
     for (const ModeCase& c : cases) {
         plat::TempFolder dir;
@@ -51,8 +78,11 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
             if (c.savedBefore) {
                 SqliteStoreProvider earlier(saves);
                 auto store = earlier.open("s");
-                save(*store, 3);
+                save(*store, c.leftoverWal ? 2 : 3);
                 if (!store->flush()) return "the earlier save failed";
+            }
+            if (c.leftoverWal) {
+                if (auto e = leaveWal(file); !e.empty()) return "cannot leave a -wal: " + e;
             }
             const std::string before = readFile(file);
             if (c.savedBefore) fs::permissions(file, c.file);
@@ -65,18 +95,21 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
             Lines lines;
             SqliteStoreProvider provider(saves, lines.sink());
             auto store = provider.open("s");
+            if (auto e = lines.expect(1, c.says); !e.empty()) return "at the start: " + e;
+            if (lines.lines[0].find(file.string()) == std::string::npos)
+                return "the line does not name " + file.string();
+            if (!provider.failing()) return "the provider does not say the saves fail";
+            if (provider.notice().find("progress is not being saved") == std::string::npos)
+                return "the notice is \"" + provider.notice() + "\"";
             std::optional<Value> loaded;
             if (c.loadsSaved) loaded = Value(int32_t{3});
             if (store->get("kamer") != loaded) return "the game starts from " + text(store->get("kamer"));
 
             save(*store, 4);
             if (store->flush()) return "a save reached a file that cannot be written";
-            if (!provider.failing()) return "the provider does not say the saves fail";
-            if (auto e = lines.expect(1, "cannot save the game to " + file.string()); !e.empty())
-                return e;
             if (save(*store, 5)) return "a close while the saves fail says they work";
             store->flush();
-            if (auto e = lines.expect(1, ""); !e.empty()) return "after the second save: " + e;
+            if (auto e = lines.expect(1, ""); !e.empty()) return "after the saves: " + e;
 
             restore();
             store->close();  // the next save point, with nothing new
@@ -84,6 +117,8 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
             if (saved != c.recovers)
                 return saved ? "the file was written" : "the saves did not work again";
             if (provider.failing() == c.recovers) return "the provider's failing() is wrong";
+            if (c.recovers && !provider.notice().empty())
+                return "the notice stays: " + provider.notice();
             if (auto e = lines.expect(c.recovers ? 2 : 1, c.recovers ? "works again" : "");
                 !e.empty())
                 return "after the modes are back: " + e;
