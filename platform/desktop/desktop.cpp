@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -22,6 +24,36 @@ constexpr const char* kTitle = "Morning House";
 
 struct Size {
     int width, height;
+};
+
+// SIGHUP (the terminal closed) ends the run as SDL turns SIGINT and SIGTERM
+// into SDL_QUIT: the window closes and the stores finish their commits.
+std::atomic<bool> hungUp{false};
+
+void onHangup(int) { hungUp.store(true); }
+
+// The handler for the length of a run, unless SIGHUP is handled or ignored
+// already.
+class HangupEndsRun {
+public:
+    HangupEndsRun() {
+        struct sigaction now {};
+        if (::sigaction(SIGHUP, nullptr, &previous_) != 0) return;
+        if ((previous_.sa_flags & SA_SIGINFO) || previous_.sa_handler != SIG_DFL) return;
+        hungUp.store(false);
+        now.sa_handler = onHangup;
+        sigemptyset(&now.sa_mask);
+        installed_ = ::sigaction(SIGHUP, &now, nullptr) == 0;
+    }
+    ~HangupEndsRun() {
+        if (installed_) ::sigaction(SIGHUP, &previous_, nullptr);
+    }
+    HangupEndsRun(const HangupEndsRun&) = delete;
+    HangupEndsRun& operator=(const HangupEndsRun&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
 };
 
 // SDL's video for the length of a run.
@@ -152,6 +184,10 @@ private:
 
     // False when the window was closed: the app's exit.
     bool pumpEvents() {
+        if (hungUp.exchange(false)) {
+            runtime_->exit();
+            return false;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) {
@@ -226,6 +262,7 @@ private:
 }  // namespace
 
 int run(const Library& library, const Options& options, const Hooks& hooks) {
+    const HangupEndsRun hangup;
     const Video video;
     const std::optional<Size> size = video.ok() ? stageSize(options) : std::nullopt;
     if (!size || size->width <= 0 || size->height <= 0) {

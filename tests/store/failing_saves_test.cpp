@@ -2,8 +2,12 @@
 // each save, and reported once more when they work again; a file that could
 // not be read is never written.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "store/store_fixture.h"
 
@@ -217,3 +221,118 @@ TEST(FailingSaves, AFileLockedByAnotherProgramIsWrittenOnceItIsFree) {
 }
 
 }  // namespace
+
+namespace {
+
+enum class Thing { Pipe, Folder, Socket, Device, ReadOnlyFile };
+
+// Puts `thing` at `path`; "" or what went wrong.
+std::string make(Thing thing, const fs::path& path) {
+    switch (thing) {
+        case Thing::Pipe:
+            return mkfifo(path.c_str(), 0644) == 0 ? "" : "no named pipe";
+        case Thing::Folder:
+            return fs::create_directory(path) ? "" : "no folder";
+        case Thing::Socket: {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (path.string().size() >= sizeof address.sun_path) return "the path is too long";
+            std::strcpy(address.sun_path, path.c_str());
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool bound =
+                fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            if (fd >= 0) close(fd);
+            return bound ? "" : "no socket";
+        }
+        case Thing::Device:
+            fs::create_symlink("/dev/null", path);
+            return "";
+        case Thing::ReadOnlyFile:
+            writeFile(path, "");
+            fs::permissions(path, fs::perms(0444));
+            return "";
+    }
+    return "";
+}
+
+struct ThingCase {
+    const char* name;
+    const char* at;  // beside the saved game's file ("" for the file itself), or "lock"
+    Thing thing;
+    const char* says;  // in the one line, after the path of the thing
+    bool loadsSaved;   // the game goes on from the save before
+};
+
+}  // namespace
+
+// Not a saved game where one should be, or a lock that cannot be taken:
+// the start never blocks, one line names the file and the cause, the game
+// plays on without saving, and saves work again once the thing is gone.
+// Each case runs in a child process that a watchdog ends when it hangs.
+TEST(FailingSaves, FilesThatAreNotRegularAndLocksThatCannotBeTaken) {
+    const ThingCase cases[] = {
+        {"a named pipe as the saved game", "", Thing::Pipe, " is not a regular file (it is a named pipe)", false},
+        {"a folder as the saved game", "", Thing::Folder, " is not a regular file (it is a folder)", false},
+        {"a socket as the saved game", "", Thing::Socket, " is not a regular file (it is a socket)", false},
+        {"a link to a device as the saved game", "", Thing::Device, " is not a regular file (it is a device)", false},
+        {"a named pipe as the -wal", "-wal", Thing::Pipe, " is not a regular file (it is a named pipe)", true},
+        {"a folder as the -shm", "-shm", Thing::Folder, " is not a regular file (it is a folder)", true},
+        {"a named pipe as the -journal", "-journal", Thing::Pipe, " is not a regular file (it is a named pipe)", true},
+        {"a folder as the lock file", "lock", Thing::Folder, " cannot be opened for writing (Is a directory)", true},
+        {"a read-only lock file", "lock", Thing::ReadOnlyFile, " cannot be opened for writing (Permission denied)", true},
+        {"a named pipe as the lock file", "lock", Thing::Pipe, " is not a regular file", true},
+    };
+    for (const ThingCase& c : cases) {
+        plat::TempFolder dir;
+        const std::string failure = whereModesBind(dir.path(), [&]() -> std::string {
+            const fs::path saves = dir.path() / "saves";
+            const fs::path file = SqliteStoreProvider::fileIn(saves, "s");
+            const bool lock = std::string_view(c.at) == "lock";
+            const fs::path thing =
+                lock ? saves / plat::store::FolderLock::kFileName : fs::path(file.string() + c.at);
+            fs::create_directories(saves);
+            if (c.loadsSaved) {
+                SqliteStoreProvider earlier(saves);
+                auto store = earlier.open("s");
+                save(*store, 3);
+                if (!store->flush()) return "the earlier save failed";
+            }
+            if (lock) fs::remove(thing);
+            if (auto e = make(c.thing, thing); !e.empty()) return e;
+
+            Lines lines;
+            {
+                SqliteStoreProvider provider(saves, lines.sink());
+                auto store = provider.open("s");
+                if (auto e = lines.expect(1, thing.string() + c.says); !e.empty())
+                    return "at the start: " + e;
+                if (lines.lines[0].find("readonly database") != std::string::npos)
+                    return "the line blames a read-only database: " + lines.lines[0];
+                if (!provider.failing()) return "the provider does not say the saves fail";
+                if (provider.notice().find(thing.string()) == std::string::npos)
+                    return "the notice does not name the file: " + provider.notice();
+                std::optional<Value> loaded;
+                if (c.loadsSaved) loaded = Value(int32_t{3});
+                if (store->get("kamer") != loaded)
+                    return "the game starts from " + text(store->get("kamer"));
+
+                save(*store, 4);
+                if (store->flush()) return "a save says it worked";
+                if (auto e = lines.expect(1, ""); !e.empty()) return "after a save: " + e;
+                if (!fs::exists(fs::symlink_status(thing))) return "the thing was removed";
+
+                fs::remove_all(thing);
+                save(*store, 5);
+                if (!store->flush()) return "the saves did not work again";
+                if (auto e = lines.expect(2, "works again"); !e.empty()) return "at last: " + e;
+                if (!provider.notice().empty()) return "the notice stays: " + provider.notice();
+                if (lock && !fs::is_regular_file(thing)) return "no lock file made";
+            }
+            const auto now = SqliteStoreProvider(saves).open("s")->get("kamer");
+            if (now != std::optional<Value>(int32_t{5}))
+                return "a new start finds " + text(now) + ", not kamer 5";
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+    }
+}
