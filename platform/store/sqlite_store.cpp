@@ -189,9 +189,12 @@ Outcome classify(int rc) {
     }
 }
 
-std::string describe(sqlite3* db, int rc) {
+// `seen`: the errno a failing step left, for an I/O error whose cause
+// SQLite did not keep (a write cut short by the file-size limit).
+std::string describe(sqlite3* db, int rc, int seen = 0) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int sys = db ? sqlite3_system_errno(db) : 0;
+    int sys = db ? sqlite3_system_errno(db) : 0;
+    if (sys == 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL)) sys = seen;
     if (sys != 0) text += std::string(" (") + std::strerror(sys) + ")";
     return text;
 }
@@ -602,8 +605,11 @@ private:
         db_.reset();
     }
 
-    static bool run(sqlite3_stmt* st) {
+    // `seen` gets the errno that a failing step left.
+    static bool run(sqlite3_stmt* st, int* seen = nullptr) {
+        errno = 0;
         const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && seen) *seen = errno;
         sqlite3_reset(st);
         return rc == SQLITE_DONE;
     }
@@ -611,8 +617,9 @@ private:
     template <class Entries>
     bool writeEntries(const Entries& entries, std::string& error) {
         sqlite3* db = db_.get();
-        if (!run(begin_.get())) {
-            error = describe(db, sqlite3_errcode(db));
+        int seen = 0;
+        if (!run(begin_.get(), &seen)) {
+            error = describe(db, sqlite3_extended_errcode(db), seen);
             return false;
         }
         bool ok = true;
@@ -621,14 +628,14 @@ private:
             int rc = bind(st, 1, key);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(st, 2, static_cast<int>(value.index()));
             if (rc == SQLITE_OK) rc = std::visit([&](const auto& v) { return bind(st, 3, v); }, value);
-            if (rc != SQLITE_OK || !run(st)) {
+            if (rc != SQLITE_OK || !run(st, &seen)) {
                 ok = false;
                 break;
             }
         }
-        if (ok) ok = run(commit_.get());
+        if (ok) ok = run(commit_.get(), &seen);
         if (!ok) {
-            error = describe(db, sqlite3_errcode(db));
+            error = describe(db, sqlite3_extended_errcode(db), seen);
             run(rollback_.get());
         }
         sqlite3_clear_bindings(upsert_.get());

@@ -2,6 +2,7 @@
 // each save, and reported once more when they work again; a file that could
 // not be read is never written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -335,4 +336,43 @@ TEST(FailingSaves, FilesThatAreNotRegularAndLocksThatCannotBeTaken) {
         });
         EXPECT_EQ(failure, "") << c.name;
     }
+}
+
+// A file-size limit (ulimit -f) fails the save that would pass it, as a
+// full disk does: said once, kept, and written once the limit allows it;
+// the process lives on (SIGXFSZ would end it).
+TEST(FailingSaves, AFileSizeLimitIsAFailingSaveKeptAndTriedAgain) {
+    plat::TempFolder dir;
+    const std::string failure = inChild([&]() -> std::string {
+        Lines lines;
+        SqliteStoreProvider provider(dir.path(), lines.sink());
+        auto store = provider.open("s");
+        if (!save(*store, 2) || !store->flush()) return "the first save failed";
+        rlimit before{};
+        if (getrlimit(RLIMIT_FSIZE, &before) != 0) return "no limit to read";
+        rlimit low = before;
+        low.rlim_cur = 64 * 1024;
+        if (setrlimit(RLIMIT_FSIZE, &low) != 0) return "cannot set the limit";
+
+        const std::string big(1 << 20, 'x');
+        store->set("big", big);
+        save(*store, 3);
+        if (store->flush()) return "a save past the limit says it worked";
+        if (auto e = lines.expect(1, "File too large"); !e.empty()) return e;
+        if (!provider.failing()) return "the provider does not say the saves fail";
+        save(*store, 4);
+        store->flush();
+        if (auto e = lines.expect(1, ""); !e.empty()) return "after the second save: " + e;
+
+        if (setrlimit(RLIMIT_FSIZE, &before) != 0) return "cannot lift the limit";
+        store->close();
+        if (!store->flush()) return "the saves did not work again";
+        if (auto e = lines.expect(2, "works again"); !e.empty()) return e;
+        store.reset();
+        auto again = SqliteStoreProvider(dir.path()).open("s");
+        if (again->get("kamer") != std::optional<Value>(int32_t{4})) return "kamer 4 was lost";
+        if (again->get("big") != std::optional<Value>(big)) return "the big value was lost";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
 }
