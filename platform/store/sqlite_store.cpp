@@ -192,7 +192,10 @@ Outcome classify(int rc) {
 // `seen`: the errno a failing step left, for an I/O error whose cause
 // SQLite did not keep (a write cut short by the file-size limit).
 std::string describe(sqlite3* db, int rc, int seen = 0) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // A code of this file's checks rather than SQLite's has no message there.
+    const int last = db ? sqlite3_errcode(db) : SQLITE_OK;
+    const bool own = last == SQLITE_OK || last == SQLITE_ROW || last == SQLITE_DONE;
+    std::string text = own ? sqlite3_errstr(rc) : sqlite3_errmsg(db);
     int sys = db ? sqlite3_system_errno(db) : 0;
     if (sys == 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL)) sys = seen;
     if (sys != 0) text += std::string(" (") + std::strerror(sys) + ")";
@@ -215,8 +218,13 @@ std::string lower(const unsigned char* text) {
     return out;
 }
 
+// checkShape's answer for a table of another shape: an SQLITE_ERROR that
+// no call of SQLite gives, and its message.
+constexpr int kOtherShapeCode = SQLITE_ERROR | (1 << 16);
+constexpr const char* kOtherShape = "it holds a table kv of another shape";
+
 // SQLITE_OK when kv is a table of the three columns with the key as its
-// only primary key; SQLITE_ERROR when it is of another shape (a table
+// only primary key; kOtherShapeCode when it is of another shape (a table
 // without that key would take a second row for a key at every save).
 int checkShape(sqlite3* db) {
     Stmt st;
@@ -225,7 +233,7 @@ int checkShape(sqlite3* db) {
     rc = sqlite3_step(st.get());
     if (rc == SQLITE_DONE) return SQLITE_OK;  // no table yet: an empty store
     if (rc != SQLITE_ROW) return rc;
-    if (lower(sqlite3_column_text(st.get(), 0)) != "table") return SQLITE_ERROR;
+    if (lower(sqlite3_column_text(st.get(), 0)) != "table") return kOtherShapeCode;
     rc = prepare(db, "PRAGMA table_info(kv)", st);
     if (rc != SQLITE_OK) return rc;
     std::map<std::string, std::pair<std::string, int>> columns;  // name: declared type, pk
@@ -235,7 +243,7 @@ int checkShape(sqlite3* db) {
     if (rc != SQLITE_DONE) return rc;
     const std::map<std::string, std::pair<std::string, int>> expected = {
         {"key", {"text", 1}}, {"type", {"integer", 0}}, {"value", {"", 0}}};
-    return columns == expected ? SQLITE_OK : SQLITE_ERROR;
+    return columns == expected ? SQLITE_OK : kOtherShapeCode;
 }
 
 int readAll(sqlite3* db, Values& out) {
@@ -306,7 +314,7 @@ Loaded load(const fs::path& path) {
                           "PRAGMA wal_autocheckpoint=100;",
                           nullptr, nullptr, nullptr);
     out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
-    if (rc != SQLITE_OK) out.error = describe(raw, rc);
+    if (rc != SQLITE_OK) out.error = rc == kOtherShapeCode ? kOtherShape : describe(raw, rc);
     return out;
 }
 
@@ -372,7 +380,7 @@ Loaded loadUnwritable(const fs::path& path) {
         if (prepare(raw, "SELECT 1 FROM kv", probe) == SQLITE_OK) rc = readAll(raw, out.values);
     }
     out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
-    if (rc != SQLITE_OK) out.error = describe(raw, rc);
+    if (rc != SQLITE_OK) out.error = rc == kOtherShapeCode ? kOtherShape : describe(raw, rc);
     return out;
 }
 
@@ -415,6 +423,9 @@ Loaded loadOrReplace(const fs::path& path) {
     if (auto why = notRegularWithSides(path)) return notLoaded(Outcome::Unusable, *why);
     if (auto why = notWritable(path)) return notLoaded(Outcome::Unreadable, *why);
     Loaded loaded = load(path);
+    if (loaded.outcome == Outcome::Unreadable && ::access(path.parent_path().c_str(), W_OK) != 0)
+        loaded.error = "the folder " + path.parent_path().string() + " cannot be written (" +
+                       std::strerror(errno) + ")";
     if (loaded.outcome == Outcome::Corrupt) {
         loaded.db.reset();
         if (auto aside = setAside(path)) {

@@ -62,7 +62,7 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
     using fs::perms;
     const ModeCase cases[] = {
         {"a read-only folder holding a saved game", true, false, perms(0555), perms(0644),
-         "cannot save the game to", true, true},
+         "saves cannot be written (Permission denied)", true, true},
         {"a read-only folder at the first start", false, false, perms(0555), perms::none,
          "morninghouse.lock cannot be made (Permission denied)", false, true},
         {"a read-only file", true, false, perms(0755), perms(0444),
@@ -72,7 +72,7 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
          "could not be read (Permission denied); a new game starts", false, false},
         // The file alone is not the last save: it is neither read nor written.
         {"a read-only folder holding a leftover -wal", true, true, perms(0555), perms(0644),
-         "-wal beside it holds saves not yet in it", false, false},
+         "saves cannot be written (Permission denied), and ", false, false},
     };
     for (const ModeCase& c : cases) {
         plat::TempFolder dir;

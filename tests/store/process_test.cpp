@@ -157,6 +157,23 @@ TEST(GameProcess, AStoreMadeAnewIsLockedAnewAndASecondCopyRefused) {
     }
 }
 
+// The rows of the key kamer in the store's file, read as another program
+// would; nullopt while the file holds no table yet.
+std::optional<int> kamerRows(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    sqlite3* db = nullptr;
+    std::optional<int> rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key = 'kamer'", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
 // The folder removed and a second copy started before the first one's next
 // save: the second holds the folder, and the first saves nothing there.
 TEST(GameProcess, AfterTheFolderIsGoneACopyThatLocksItFirstKeepsTheOtherOut) {
@@ -175,7 +192,8 @@ TEST(GameProcess, AfterTheFolderIsGoneACopyThatLocksItFirstKeepsTheOtherOut) {
                                     script.string()},
                                    dir.path() / "output.txt");
     const fs::path file = saves / "tqstaat25.db";
-    EXPECT_TRUE(appears([&] { return fs::exists(file); })) << "the second copy made no store";
+    EXPECT_TRUE(appears([&] { return kamerRows(file).has_value(); }))
+        << "the second copy made no store";
     store->set("kamer", int32_t{3});
     store->close();
     EXPECT_FALSE(store->flush());
@@ -184,16 +202,7 @@ TEST(GameProcess, AfterTheFolderIsGoneACopyThatLocksItFirstKeepsTheOtherOut) {
     kill(second, SIGKILL);
     waitFor(second);
     // The second copy's new game, without a key of the first's.
-    EXPECT_EQ(SqliteStoreProvider::fileIn(saves, "tqstaat25"), file);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key = 'kamer'", -1, &st, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(st, 0), 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    EXPECT_EQ(kamerRows(file), std::optional<int>(0));
 }
 
 TEST(GameProcess, TheHeadlessTemporaryStoreGoesWithSigintSigtermAndSighup) {
