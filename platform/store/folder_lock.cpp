@@ -50,9 +50,10 @@ FolderLock::FolderLock(const fs::path& dir) : dir_(dir) {
     // Non-blocking: a named pipe of that name must not hold the start.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
+        const int error = errno;
         error_ = "the lock file " + path.string() +
                  (existed ? " cannot be opened for writing (" : " cannot be made (") +
-                 std::strerror(errno) + ")";
+                 std::strerror(error) + ")";
         return;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -423,9 +422,11 @@ Loaded loadOrReplace(const fs::path& path) {
     if (auto why = notRegularWithSides(path)) return notLoaded(Outcome::Unusable, *why);
     if (auto why = notWritable(path)) return notLoaded(Outcome::Unreadable, *why);
     Loaded loaded = load(path);
-    if (loaded.outcome == Outcome::Unreadable && ::access(path.parent_path().c_str(), W_OK) != 0)
+    if (loaded.outcome == Outcome::Unreadable && ::access(path.parent_path().c_str(), W_OK) != 0) {
+        const int error = errno;
         loaded.error = "the folder " + path.parent_path().string() + " cannot be written (" +
-                       std::strerror(errno) + ")";
+                       std::strerror(error) + ")";
+    }
     if (loaded.outcome == Outcome::Corrupt) {
         loaded.db.reset();
         if (auto aside = setAside(path)) {
