@@ -80,7 +80,8 @@ TEST(Hangup, EndsTheWindowsRunAsClosingTheWindowDoes) {
         waitpid(game, &status, 0);
         FAIL() << "the game did not end on SIGHUP";
     }
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_TRUE(WIFEXITED(status))
+        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(stored(file, "gordijn_toe"), "0");
     EXPECT_EQ(stored(file, "kamer"), "1");
     // The folder is free again: the game let go of its lock.

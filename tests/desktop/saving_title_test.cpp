@@ -23,8 +23,9 @@ namespace {
 class SavingTitle : public desktoptest::OffscreenWindow {
 protected:
     SavingTitle()
-        : OffscreenWindow(R"([{"name": "wall", "kind": "art", "color": "#ffffff", "size": [40, 40]}])",
-                          320, 180) {}
+        : OffscreenWindow(
+              R"([{"name": "wall", "kind": "art", "color": "#ffffff", "size": [40, 40]}])", 320,
+              180) {}
 
     // The title after two frames of a game that opened its store and saved.
     std::string titleAfterASave() {

@@ -108,7 +108,8 @@ TEST(FailingSaves, ReadOnlyAndUnreadableFilesAndFolders) {
                 return "the notice is \"" + provider.notice() + "\"";
             std::optional<Value> loaded;
             if (c.loadsSaved) loaded = Value(int32_t{3});
-            if (store->get("kamer") != loaded) return "the game starts from " + text(store->get("kamer"));
+            if (store->get("kamer") != loaded)
+                return "the game starts from " + text(store->get("kamer"));
 
             save(*store, 4);
             if (store->flush()) return "a save reached a file that cannot be written";
@@ -272,16 +273,26 @@ struct ThingCase {
 // Each case runs in a child process that a watchdog ends when it hangs.
 TEST(FailingSaves, FilesThatAreNotRegularAndLocksThatCannotBeTaken) {
     const ThingCase cases[] = {
-        {"a named pipe as the saved game", "", Thing::Pipe, " is not a regular file (it is a named pipe)", false},
-        {"a folder as the saved game", "", Thing::Folder, " is not a regular file (it is a folder)", false},
-        {"a socket as the saved game", "", Thing::Socket, " is not a regular file (it is a socket)", false},
-        {"a link to a device as the saved game", "", Thing::Device, " is not a regular file (it is a device)", false},
-        {"a named pipe as the -wal", "-wal", Thing::Pipe, " is not a regular file (it is a named pipe)", true},
-        {"a folder as the -shm", "-shm", Thing::Folder, " is not a regular file (it is a folder)", true},
-        {"a named pipe as the -journal", "-journal", Thing::Pipe, " is not a regular file (it is a named pipe)", true},
-        {"a folder as the lock file", "lock", Thing::Folder, " cannot be opened for writing (Is a directory)", true},
-        {"a read-only lock file", "lock", Thing::ReadOnlyFile, " cannot be opened for writing (Permission denied)", true},
-        {"a named pipe as the lock file", "lock", Thing::Pipe, " is not a regular file", true},
+        {"a named pipe as the saved game", "", Thing::Pipe,
+         " is not a regular file (it is a named pipe)", false},
+        {"a folder as the saved game", "", Thing::Folder,
+         " is not a regular file (it is a folder)", false},
+        {"a socket as the saved game", "", Thing::Socket,
+         " is not a regular file (it is a socket)", false},
+        {"a link to a device as the saved game", "", Thing::Device,
+         " is not a regular file (it is a device)", false},
+        {"a named pipe as the -wal", "-wal", Thing::Pipe,
+         " is not a regular file (it is a named pipe)", true},
+        {"a folder as the -shm", "-shm", Thing::Folder,
+         " is not a regular file (it is a folder)", true},
+        {"a named pipe as the -journal", "-journal", Thing::Pipe,
+         " is not a regular file (it is a named pipe)", true},
+        {"a folder as the lock file", "lock", Thing::Folder,
+         " cannot be opened for writing (Is a directory)", true},
+        {"a read-only lock file", "lock", Thing::ReadOnlyFile,
+         " cannot be opened for writing (Permission denied)", true},
+        {"a named pipe as the lock file", "lock", Thing::Pipe,
+         " is not a regular file", true},
     };
     for (const ThingCase& c : cases) {
         plat::TempFolder dir;

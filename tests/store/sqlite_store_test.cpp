@@ -176,7 +176,8 @@ TEST_F(StoreTest, DamagedFilesAreKeptAsideAndOpenEmpty) {
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_TRUE(readFile(aside) == bytes) << "the file kept aside is not as it was";
         // Said once, naming both files; the title says where it is kept.
-        EXPECT_EQ(lines.expect(1, "it is kept as " + aside.string() + ", and a new game starts"), "");
+        EXPECT_EQ(lines.expect(1, "it is kept as " + aside.string() + ", and a new game starts"),
+                  "");
         EXPECT_NE(lines.lines.at(0).find("the saved game " + file.string() + " could not be read"),
                   std::string::npos);
         EXPECT_NE(told.notice().find(aside.string()), std::string::npos) << told.notice();

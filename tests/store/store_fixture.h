@@ -112,7 +112,8 @@ inline std::string inChild(const std::function<std::string()>& scenario, bool as
 
 // Runs `scenario` as inChild does where file modes bind: as this user, or
 // for root as the user nobody.
-inline std::string whereModesBind(const fs::path& dir, const std::function<std::string()>& scenario) {
+inline std::string whereModesBind(const fs::path& dir,
+                                  const std::function<std::string()>& scenario) {
     return inChild(scenario, geteuid() == 0, dir);
 }
 
