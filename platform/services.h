@@ -78,6 +78,9 @@ public:
     virtual std::unique_ptr<Store> open(const std::string& name) = 0;
     // Whether writes of a store it opened are failing now.
     virtual bool failing() const { return false; }
+    // What the player should know about the saves now, in a few words (the
+    // window's title shows it); empty while all is well.
+    virtual std::string notice() const { return {}; }
 };
 
 // ---- Screen, browser, random, settings ----------------------------------

@@ -1,5 +1,6 @@
 // A fresh temporary folder, removed with its contents at the end, and also
-// when SIGINT or SIGTERM ends the process (unless the signal is ignored).
+// when SIGINT, SIGTERM or SIGHUP ends the process (unless the signal is
+// ignored).
 #pragma once
 
 #include <filesystem>

@@ -25,8 +25,11 @@ struct Slot {
 };
 Slot slots[64];
 
-struct sigaction previous[2];
-constexpr int kSignals[2] = {SIGINT, SIGTERM};
+// The signals that end the process and leave no core (the terminal closed
+// included); SIGQUIT keeps its default.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kCount = sizeof kSignals / sizeof kSignals[0];
+struct sigaction previous[kCount];
 
 // ---- removal with async-signal-safe calls only
 
@@ -77,15 +80,15 @@ void onSignal(int sig) {
     for (Slot& slot : slots)
         if (slot.used.load(std::memory_order_acquire)) removeTree(AT_FDCWD, slot.path, 0);
     // Then as the signal would have gone without us.
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kCount; ++i)
         if (kSignals[i] == sig) ::sigaction(sig, &previous[i], nullptr);
     errno = saved;
     ::raise(sig);
 }
 
-// SIGINT and SIGTERM remove the folders first, unless they are ignored.
+// SIGINT, SIGTERM and SIGHUP remove the folders first, unless they are ignored.
 void installHandlers() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         struct sigaction now {};
         ::sigaction(kSignals[i], nullptr, &previous[i]);
         if (!(previous[i].sa_flags & SA_SIGINFO) && previous[i].sa_handler == SIG_IGN) continue;

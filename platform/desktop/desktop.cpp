@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/desktop/audio.h"
 #include "platform/desktop/browser.h"
@@ -17,10 +21,39 @@ namespace plat::desktop {
 namespace {
 
 constexpr const char* kTitle = "Morning House";
-constexpr const char* kTitleNotSaving = "Morning House (progress is not being saved)";
 
 struct Size {
     int width, height;
+};
+
+// SIGHUP (the terminal closed) ends the run as SDL turns SIGINT and SIGTERM
+// into SDL_QUIT: the window closes and the stores finish their commits.
+std::atomic<bool> hungUp{false};
+
+void onHangup(int) { hungUp.store(true); }
+
+// The handler for the length of a run, unless SIGHUP is handled or ignored
+// already.
+class HangupEndsRun {
+public:
+    HangupEndsRun() {
+        struct sigaction now {};
+        if (::sigaction(SIGHUP, nullptr, &previous_) != 0) return;
+        if ((previous_.sa_flags & SA_SIGINFO) || previous_.sa_handler != SIG_DFL) return;
+        hungUp.store(false);
+        now.sa_handler = onHangup;
+        sigemptyset(&now.sa_mask);
+        installed_ = ::sigaction(SIGHUP, &now, nullptr) == 0;
+    }
+    ~HangupEndsRun() {
+        if (installed_) ::sigaction(SIGHUP, &previous_, nullptr);
+    }
+    HangupEndsRun(const HangupEndsRun&) = delete;
+    HangupEndsRun& operator=(const HangupEndsRun&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
 };
 
 // SDL's video for the length of a run.
@@ -152,6 +185,10 @@ private:
 
     // False when the window was closed: the app's exit.
     bool pumpEvents() {
+        if (hungUp.exchange(false)) {
+            runtime_->exit();
+            return false;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) {
@@ -193,13 +230,15 @@ private:
 
     bool screenshotDue() const { return options_.screenshotAfter == frames_; }
 
-    // The title says so while the game's saves fail.
+    // The title says what the player should know about the saves: that
+    // they fail and why, or where a saved game that could not be read is kept.
     void showSaving() {
-        const bool failing = services_.stores->failing();
-        if (failing == savesFailing_) return;
-        savesFailing_ = failing;
-        SDL_SetWindowTitle(SDL_RenderGetWindow(renderer_),
-                           failing ? kTitleNotSaving : kTitle);
+        std::string notice = services_.stores->notice();
+        if (notice == savingNotice_) return;
+        const std::string title =
+            notice.empty() ? std::string(kTitle) : std::string(kTitle) + " (" + notice + ")";
+        SDL_SetWindowTitle(SDL_RenderGetWindow(renderer_), title.c_str());
+        savingNotice_ = std::move(notice);
     }
 
     int screenshot() {
@@ -223,12 +262,13 @@ private:
     bool stale_ = true;
     uint64_t drawnRevision_ = 0;
     Pacer pacer_;
-    bool savesFailing_ = false;
+    std::string savingNotice_;
 };
 
 }  // namespace
 
 int run(const Library& library, const Options& options, const Hooks& hooks) {
+    const HangupEndsRun hangup;
     const Video video;
     const std::optional<Size> size = video.ok() ? stageSize(options) : std::nullopt;
     if (!size || size->width <= 0 || size->height <= 0) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -40,13 +41,23 @@ StoreInUse::StoreInUse(const fs::path& dir)
                          " is in use by another copy of the game"),
       dir_(dir) {}
 
-FolderLock::FolderLock(const fs::path& dir) {
+FolderLock::FolderLock(const fs::path& dir) : dir_(dir) {
     std::error_code ignored;
     fs::create_directories(dir, ignored);
-    const int fd = ::open((dir / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    const fs::path path = dir / kFileName;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    const bool existed = ::lstat(path.c_str(), &st) == 0;
+    // Non-blocking: a named pipe of that name must not hold the start.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        error_ = "the lock file " + path.string() +
+                 (existed ? " cannot be opened for writing (" : " cannot be made (") +
+                 std::strerror(error) + ")";
+        return;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = "the lock file " + path.string() + " is not a regular file";
         ::close(fd);
         return;
     }
@@ -59,15 +70,23 @@ FolderLock::FolderLock(const fs::path& dir) {
         whole.l_whence = SEEK_SET;
         if (::fcntl(fd, F_SETLK, &whole) != 0) {
             const int error = errno;
-            ::close(fd);
-            if (error == EACCES || error == EAGAIN) throw StoreInUse(dir);
-            return;  // a file system without locks
+            if (error == EACCES || error == EAGAIN) {
+                ::close(fd);
+                throw StoreInUse(dir);
+            }
+            // A file system without locks: the file held open all the same.
         }
         it = registry().emplace(key, Held{}).first;
     }
     it->second.fds.push_back(fd);
     ++it->second.count;
     file_ = key;
+}
+
+bool FolderLock::current() const {
+    struct stat st {};
+    return file_ && ::stat((dir_ / kFileName).c_str(), &st) == 0 &&
+           FileKey{st.st_dev, st.st_ino} == *file_;
 }
 
 FolderLock::~FolderLock() {

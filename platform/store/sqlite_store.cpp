@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,14 +157,25 @@ bool identical(const Value& a, const Value& b) {
 
 using Values = std::map<std::string, Value, std::less<>>;
 
-enum class Outcome { Ok, Corrupt, Unreadable };
+// Unusable: the file, or one of SQLite's files beside it, is not a regular
+// file (SQLite would block opening a named pipe, or write into it).
+enum class Outcome { Ok, Corrupt, Unreadable, Unusable };
 
 struct Loaded {
     Outcome outcome = Outcome::Unreadable;
     Db db;
     Values values;
     std::string error;  // why it is not Ok
+    fs::path keptAs;    // where a file that could not be read was set aside
+    std::string why;    // why it was set aside
 };
+
+Loaded notLoaded(Outcome outcome, std::string error) {
+    Loaded out;
+    out.outcome = outcome;
+    out.error = std::move(error);
+    return out;
+}
 
 Outcome classify(int rc) {
     switch (rc & 0xff) {
@@ -176,9 +188,15 @@ Outcome classify(int rc) {
     }
 }
 
-std::string describe(sqlite3* db, int rc) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int sys = db ? sqlite3_system_errno(db) : 0;
+// `seen`: the errno a failing step left, for an I/O error whose cause
+// SQLite did not keep (a write cut short by the file-size limit).
+std::string describe(sqlite3* db, int rc, int seen = 0) {
+    // A code of this file's checks rather than SQLite's has no message there.
+    const int last = db ? sqlite3_errcode(db) : SQLITE_OK;
+    const bool own = last == SQLITE_OK || last == SQLITE_ROW || last == SQLITE_DONE;
+    std::string text = own ? sqlite3_errstr(rc) : sqlite3_errmsg(db);
+    int sys = db ? sqlite3_system_errno(db) : 0;
+    if (sys == 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL)) sys = seen;
     if (sys != 0) text += std::string(" (") + std::strerror(sys) + ")";
     return text;
 }
@@ -199,8 +217,13 @@ std::string lower(const unsigned char* text) {
     return out;
 }
 
+// checkShape's answer for a table of another shape: an SQLITE_ERROR that
+// no call of SQLite gives, and its message.
+constexpr int kOtherShapeCode = SQLITE_ERROR | (1 << 16);
+constexpr const char* kOtherShape = "it holds a table kv of another shape";
+
 // SQLITE_OK when kv is a table of the three columns with the key as its
-// only primary key; SQLITE_ERROR when it is of another shape (a table
+// only primary key; kOtherShapeCode when it is of another shape (a table
 // without that key would take a second row for a key at every save).
 int checkShape(sqlite3* db) {
     Stmt st;
@@ -209,7 +232,7 @@ int checkShape(sqlite3* db) {
     rc = sqlite3_step(st.get());
     if (rc == SQLITE_DONE) return SQLITE_OK;  // no table yet: an empty store
     if (rc != SQLITE_ROW) return rc;
-    if (lower(sqlite3_column_text(st.get(), 0)) != "table") return SQLITE_ERROR;
+    if (lower(sqlite3_column_text(st.get(), 0)) != "table") return kOtherShapeCode;
     rc = prepare(db, "PRAGMA table_info(kv)", st);
     if (rc != SQLITE_OK) return rc;
     std::map<std::string, std::pair<std::string, int>> columns;  // name: declared type, pk
@@ -219,7 +242,7 @@ int checkShape(sqlite3* db) {
     if (rc != SQLITE_DONE) return rc;
     const std::map<std::string, std::pair<std::string, int>> expected = {
         {"key", {"text", 1}}, {"type", {"integer", 0}}, {"value", {"", 0}}};
-    return columns == expected ? SQLITE_OK : SQLITE_ERROR;
+    return columns == expected ? SQLITE_OK : kOtherShapeCode;
 }
 
 int readAll(sqlite3* db, Values& out) {
@@ -235,6 +258,35 @@ int readAll(sqlite3* db, Values& out) {
                         std::move(*value));
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+fs::path beside(const fs::path& path, const char* suffix) {
+    fs::path side = path;
+    side += suffix;
+    return side;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+// Why `path` (links followed) is there but not a regular file; nullopt
+// when it is one or is not there.
+std::optional<std::string> notRegular(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    return path.string() + " is not a regular file (it is " + kindOf(st.st_mode) + ")";
+}
+
+// The same for the file and every file SQLite keeps beside it.
+std::optional<std::string> notRegularWithSides(const fs::path& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (auto why = notRegular(beside(path, suffix))) return why;
+    return std::nullopt;
 }
 
 constexpr const char* kCreateTable =
@@ -261,7 +313,7 @@ Loaded load(const fs::path& path) {
                           "PRAGMA wal_autocheckpoint=100;",
                           nullptr, nullptr, nullptr);
     out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
-    if (rc != SQLITE_OK) out.error = describe(raw, rc);
+    if (rc != SQLITE_OK) out.error = rc == kOtherShapeCode ? kOtherShape : describe(raw, rc);
     return out;
 }
 
@@ -269,12 +321,6 @@ uintmax_t sizeOf(const fs::path& path) {
     std::error_code ec;
     const uintmax_t size = fs::file_size(path, ec);
     return ec ? 0 : size;
-}
-
-fs::path beside(const fs::path& path, const char* suffix) {
-    fs::path side = path;
-    side += suffix;
-    return side;
 }
 
 // Letters, digits, '_' and '-' as they are, and every other byte as %XX
@@ -297,12 +343,30 @@ std::string escaped(std::string_view text, std::string_view alsoKept = {}) {
 
 std::string uriOf(const fs::path& path) { return "file:" + escaped(path.native(), "/."); }
 
+// Why the journal or the log beside the file may hold a commit that the
+// file lacks; nullopt when neither holds anything.
+std::optional<std::string> pendingBeside(const fs::path& path) {
+    for (const char* suffix : {"-wal", "-journal"})
+        if (sizeOf(beside(path, suffix)) > 0)
+            return beside(path, suffix).string() + " beside it holds saves not yet in it";
+    return std::nullopt;
+}
+
 // Reads a file that cannot be opened for writing (a folder that cannot be
 // written has no room for the log's files) without locks or log: only when
-// no journal or log beside it holds a commit that the file lacks.
+// no journal or log beside it holds a commit that the file lacks. Nothing
+// beside the file is opened.
 Loaded loadUnwritable(const fs::path& path) {
     Loaded out;
-    if (sizeOf(beside(path, "-wal")) > 0 || sizeOf(beside(path, "-journal")) > 0) return out;
+    if (auto why = notRegular(path)) {
+        out.outcome = Outcome::Unusable;
+        out.error = *why;
+        return out;
+    }
+    if (auto why = pendingBeside(path)) {
+        out.error = *why;
+        return out;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2((uriOf(path) + "?immutable=1").c_str(), &raw,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -315,44 +379,62 @@ Loaded loadUnwritable(const fs::path& path) {
         if (prepare(raw, "SELECT 1 FROM kv", probe) == SQLITE_OK) rc = readAll(raw, out.values);
     }
     out.outcome = rc == SQLITE_OK ? Outcome::Ok : classify(rc);
+    if (rc != SQLITE_OK) out.error = rc == kOtherShapeCode ? kOtherShape : describe(raw, rc);
     return out;
 }
 
 // Renames a corrupt file, and its journal files, to the first free
-// "<file>.corrupt-<n>". False when it cannot be moved.
-bool setAside(const fs::path& path) {
+// "<file>.corrupt-<n>", and gives that name; nullopt when it cannot be moved.
+std::optional<fs::path> setAside(const fs::path& path) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         fs::path aside = path;
         aside += ".corrupt-" + std::to_string(n);
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         fs::rename(path, aside, ec);
-        if (ec) return false;
+        if (ec) return std::nullopt;
         for (const char* suffix : {"-journal", "-wal", "-shm"}) {
             // A leftover journal of a moved file is harmless: SQLite drops
             // the journal of an empty database.
             if (fs::exists(fs::symlink_status(beside(path, suffix), ec)))
                 fs::rename(beside(path, suffix), beside(aside, suffix), ec);
         }
-        return true;
+        return aside;
     }
-    return false;
+    return std::nullopt;
 }
 
-// A file there that this process may not write. SQLite would make the log's
-// files beside it read-only too, and they would stay so once the file can
-// be written again: such a file is only read, as in loadUnwritable.
-bool readOnlyFile(const fs::path& path) {
-    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+// Why a file there may not be written by this process. SQLite would make
+// the log's files beside it read-only too, and they would stay so once the
+// file can be written again: such a file is only read, as in loadUnwritable.
+std::optional<std::string> notWritable(const fs::path& path) {
+    if (::access(path.c_str(), F_OK) != 0) return std::nullopt;
+    if (::access(path.c_str(), R_OK) != 0)
+        return std::strerror(errno);
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the file system is read-only"
+                              : "the file is read-only (" + std::string(std::strerror(errno)) + ")";
+    return std::nullopt;
 }
 
 // Opens the file as open() does: a corrupt one set aside and a fresh one made.
 Loaded loadOrReplace(const fs::path& path) {
-    if (readOnlyFile(path)) return {Outcome::Unreadable, nullptr, {}, "the file is read-only"};
+    if (auto why = notRegularWithSides(path)) return notLoaded(Outcome::Unusable, *why);
+    if (auto why = notWritable(path)) return notLoaded(Outcome::Unreadable, *why);
     Loaded loaded = load(path);
+    if (loaded.outcome == Outcome::Unreadable && ::access(path.parent_path().c_str(), W_OK) != 0) {
+        const int error = errno;
+        loaded.error = "the folder " + path.parent_path().string() + " cannot be written (" +
+                       std::strerror(error) + ")";
+    }
     if (loaded.outcome == Outcome::Corrupt) {
         loaded.db.reset();
-        if (setAside(path)) loaded = load(path);
+        if (auto aside = setAside(path)) {
+            std::string why = std::move(loaded.error);
+            loaded = load(path);
+            loaded.keptAs = *aside;
+            loaded.why = std::move(why);
+        }
     }
     return loaded;
 }
@@ -371,11 +453,59 @@ std::optional<FileId> idOf(const fs::path& path) {
 
 }  // namespace
 
+std::string cannotSaveLine(const fs::path& path, const std::string& error) {
+    return "morninghouse: cannot save the game to " + path.string() + ": " + error +
+           "; progress is not being saved, and the game tries again at each save";
+}
+
 // ---- what a provider shares with its stores
 
 struct ProviderState {
     SqliteStoreProvider::Report report;
-    std::atomic<int> failing{0};  // stores whose saves fail now
+    fs::path dir;
+
+    // "" once this process holds the folder's lock file as it is now (taken
+    // anew when the folder or the file was removed, moved or replaced);
+    // else why nothing may be written.
+    std::string takeLock() {
+        std::lock_guard guard(mutex);
+        if (lock && lock->current()) return "";
+        try {
+            auto fresh = std::make_unique<FolderLock>(dir);
+            if (!fresh->held()) return fresh->error();
+            lock = std::move(fresh);
+            return "";
+        } catch (const StoreInUse& e) {
+            return e.what();
+        }
+    }
+
+    void failing(const void* who, std::string cause) {
+        std::lock_guard guard(mutex);
+        causes[who] = std::move(cause);
+    }
+    void working(const void* who) {
+        std::lock_guard guard(mutex);
+        causes.erase(who);
+    }
+    void keptAside(const fs::path& aside) {
+        std::lock_guard guard(mutex);
+        note = "the saved game could not be read; it is kept as " + aside.string();
+    }
+    bool anyFailing() const {
+        std::lock_guard guard(mutex);
+        return !causes.empty();
+    }
+    std::string notice() const {
+        std::lock_guard guard(mutex);
+        if (!causes.empty()) return "progress is not being saved: " + causes.begin()->second;
+        return note;
+    }
+
+    mutable std::mutex mutex;  // guards what follows
+    std::unique_ptr<FolderLock> lock;
+    std::map<const void*, std::string> causes;  // why, by store, while its saves fail
+    std::string note;                           // the last saved game set aside
 };
 
 namespace {
@@ -398,10 +528,17 @@ public:
         if (loaded.db) attachTo(std::move(loaded.db));
     }
     ~File() {
-        if (failing_) --state_->failing;
+        if (failing_) state_->working(this);
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+
+    // Saves cannot work from the start: said now, once, in `line`.
+    void failingFromStart(const std::string& error, const std::string& line) {
+        failing_ = true;
+        state_->failing(this, error);
+        state_->report(line);
+    }
 
     bool commit(const Changes& changes) {
         for (const auto& [key, value] : changes) record_.insert_or_assign(key, value);
@@ -420,9 +557,14 @@ private:
 
     bool write(const Changes& changes, std::string& error) {
         // The file, or its folder, removed, moved or replaced: the record
-        // goes to a new file there.
+        // goes to a new file there, once the folder is locked anew.
         const bool gone = db_ && idOf(path_) != id_;
         if (gone) detach();
+        error = state_->takeLock();
+        if (!error.empty()) {
+            detach();  // the file may be another copy's now: written whole once locked again
+            return false;
+        }
         const bool whole = !db_;
         if (whole && !attach(error)) return false;
         const bool ok = whole ? writeEntries(record_, error) : writeEntries(changes, error);
@@ -437,6 +579,12 @@ private:
         std::error_code ignored;
         fs::create_directories(path_.parent_path(), ignored);
         Loaded loaded = loadOrReplace(path_);
+        if (!loaded.keptAs.empty()) {
+            state_->keptAside(loaded.keptAs);
+            state_->report("morninghouse: the saved game " + path_.string() +
+                           " could not be read (" + loaded.why + "); it is kept as " +
+                           loaded.keptAs.string() + ", and the game is saved there anew");
+        }
         if (loaded.outcome != Outcome::Ok) {
             error = loaded.error;
             return false;
@@ -469,8 +617,11 @@ private:
         db_.reset();
     }
 
-    static bool run(sqlite3_stmt* st) {
+    // `seen` gets the errno that a failing step left.
+    static bool run(sqlite3_stmt* st, int* seen = nullptr) {
+        errno = 0;
         const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && seen) *seen = errno;
         sqlite3_reset(st);
         return rc == SQLITE_DONE;
     }
@@ -478,8 +629,9 @@ private:
     template <class Entries>
     bool writeEntries(const Entries& entries, std::string& error) {
         sqlite3* db = db_.get();
-        if (!run(begin_.get())) {
-            error = describe(db, sqlite3_errcode(db));
+        int seen = 0;
+        if (!run(begin_.get(), &seen)) {
+            error = describe(db, sqlite3_extended_errcode(db), seen);
             return false;
         }
         bool ok = true;
@@ -488,14 +640,14 @@ private:
             int rc = bind(st, 1, key);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(st, 2, static_cast<int>(value.index()));
             if (rc == SQLITE_OK) rc = std::visit([&](const auto& v) { return bind(st, 3, v); }, value);
-            if (rc != SQLITE_OK || !run(st)) {
+            if (rc != SQLITE_OK || !run(st, &seen)) {
                 ok = false;
                 break;
             }
         }
-        if (ok) ok = run(commit_.get());
+        if (ok) ok = run(commit_.get(), &seen);
         if (!ok) {
-            error = describe(db, sqlite3_errcode(db));
+            error = describe(db, sqlite3_extended_errcode(db), seen);
             run(rollback_.get());
         }
         sqlite3_clear_bindings(upsert_.get());
@@ -505,15 +657,14 @@ private:
     void failed(const std::string& error) {
         if (failing_) return;
         failing_ = true;
-        ++state_->failing;
-        state_->report("morninghouse: cannot save the game to " + path_.string() + ": " + error +
-                       "; progress is not being saved, and the game tries again at each save");
+        state_->failing(this, error);
+        state_->report(cannotSaveLine(path_, error));
     }
 
     void worked() {
         if (!failing_) return;
         failing_ = false;
-        --state_->failing;
+        state_->working(this);
         state_->report("morninghouse: saving the game to " + path_.string() + " works again");
     }
 
@@ -610,9 +761,26 @@ void toStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str
 
 }  // namespace
 
+// A file-size limit (ulimit -f) makes a save fail with "File too large"
+// rather than end the game, unless the signal is handled already.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction now {};
+        if (::sigaction(SIGXFSZ, nullptr, &now) != 0) return;
+        if ((now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_DFL) return;
+        now.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &now, nullptr);
+    });
+}
+
 SqliteStoreProvider::SqliteStoreProvider(fs::path dir, Report report)
-    : dir_(std::move(dir)), lock_(dir_), state_(std::make_shared<ProviderState>()) {
+    : dir_(std::move(dir)), state_(std::make_shared<ProviderState>()) {
+    ignoreFileSizeSignal();
     state_->report = report ? std::move(report) : Report(toStderr);
+    state_->dir = dir_;
+    state_->lock = std::make_unique<FolderLock>(dir_);  // another copy's: StoreInUse
+    if (!state_->lock->held()) state_->lock.reset();    // said when a store opens
 }
 
 SqliteStoreProvider::~SqliteStoreProvider() = default;
@@ -623,34 +791,60 @@ fs::path SqliteStoreProvider::fileIn(const fs::path& dir, const std::string& nam
 
 fs::path SqliteStoreProvider::fileFor(const std::string& name) const { return fileIn(dir_, name); }
 
-bool SqliteStoreProvider::failing() const { return state_->failing.load() > 0; }
+bool SqliteStoreProvider::failing() const { return state_->anyFailing(); }
+
+std::string SqliteStoreProvider::notice() const { return state_->notice(); }
 
 std::unique_ptr<Store> SqliteStoreProvider::open(const std::string& name) {
     const fs::path path = fileFor(name);
     SqliteStore::flushOthers(path);
     std::error_code ignored;
     fs::create_directories(dir_, ignored);
-    Loaded loaded = loadOrReplace(path);
+    // Nothing in the folder is made, changed or set aside without its lock.
+    const std::string unlocked = state_->takeLock();
+    Loaded loaded = unlocked.empty() ? loadOrReplace(path)
+                                     : notLoaded(Outcome::Unreadable, unlocked);
+    if (!loaded.keptAs.empty()) {
+        state_->keptAside(loaded.keptAs);
+        state_->report("morninghouse: the saved game " + path.string() + " could not be read (" +
+                       loaded.why + "); it is kept as " + loaded.keptAs.string() +
+                       ", and a new game starts");
+    }
     std::optional<std::string> unreadable;
+    std::string cannotSave;  // why no save can work from the start
     if (loaded.outcome != Outcome::Ok) {
         Loaded readOnly = loadUnwritable(path);
         if (readOnly.outcome == Outcome::Ok) {
+            cannotSave = loaded.error;
             loaded = std::move(readOnly);  // read; written once the file can be
         } else {
-            if (sizeOf(path) > 0) unreadable = loaded.error;
+            const auto pending = pendingBeside(path);
+            if (sizeOf(path) > 0 || pending)
+                unreadable = pending ? loaded.error + ", and " + *pending : loaded.error;
+            else
+                cannotSave = loaded.error;
             loaded.db.reset();
             loaded.values.clear();
         }
     }
     Values values = loaded.values;
-    auto file = std::make_unique<File>(path, std::move(loaded), std::move(unreadable), state_);
+    auto file = std::make_unique<File>(path, std::move(loaded), unreadable, state_);
+    if (unreadable)
+        file->failingFromStart("the saved game " + path.string() + " could not be read (" +
+                                   *unreadable + ")",
+                               "morninghouse: the saved game " + path.string() +
+                                   " could not be read (" + *unreadable +
+                                   "); a new game starts, the file is left as it is, and "
+                                   "progress is not being saved");
+    else if (!cannotSave.empty())
+        file->failingFromStart(cannotSave, cannotSaveLine(path, cannotSave));
     return std::make_unique<SqliteStore>(path, std::move(values), std::move(file));
 }
 
 std::string SqliteStoreProvider::fileBytes(const std::string& name) const {
     const fs::path path = fileFor(name);
     SqliteStore::flushOthers(path);
-    if (!fs::exists(path)) return {};
+    if (!fs::exists(path) || notRegularWithSides(path)) return {};
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const Db db(raw);

@@ -24,10 +24,19 @@
 //
 // Opening: a file that is not a database of this form (a table kv of other
 // columns, or without its key as the primary key) is renamed to
-// "<file>.corrupt-<n>" and the store opens empty. A file that holds data but
-// cannot be read is left as it is: the store opens empty and never writes
-// it. Within one process, opening a store first waits for the commits that
+// "<file>.corrupt-<n>", said in one line, and the store opens empty. A file
+// that holds data but cannot be read is left as it is: the store opens
+// empty, says so and never writes it. A file, or one of SQLite's files
+// beside it, that is not a regular file (a named pipe, a folder, a device)
+// is never opened; a file that cannot be written is read without them.
+// Within one process, opening a store first waits for the commits that
 // other open stores of the same file have under way.
+//
+// Nothing is written in a folder without its lock: a lock file that cannot
+// be taken (not opened for writing, or gone with its folder and then taken
+// by another copy) fails the saves as above, and one that is gone is taken
+// anew before the store is made anew. What is known at the opening to keep
+// the saves from working is said then, not at the first save.
 #pragma once
 
 #include <filesystem>
@@ -49,7 +58,8 @@ public:
 
     // Holds the folder for the provider's life (FolderLock: throws
     // StoreInUse when another process holds it), creating it when it does
-    // not exist. Without `report` the lines go to stderr.
+    // not exist. Without `report` the lines go to stderr. Ignores SIGXFSZ
+    // (unless handled already): a file-size limit fails a save instead.
     explicit SqliteStoreProvider(std::filesystem::path dir, Report report = {});
     ~SqliteStoreProvider() override;
 
@@ -57,6 +67,7 @@ public:
     // digits, '_' and '-' are written as %XX, so no name leaves the folder.
     std::unique_ptr<plat::Store> open(const std::string& name) override;
     bool failing() const override;
+    std::string notice() const override;
 
     // The database file that open(name) uses.
     std::filesystem::path fileFor(const std::string& name) const;
@@ -70,8 +81,7 @@ public:
 
 private:
     std::filesystem::path dir_;
-    FolderLock lock_;
-    std::shared_ptr<ProviderState> state_;
+    std::shared_ptr<ProviderState> state_;  // with the folder's lock
 };
 
 // $XDG_DATA_HOME/morninghouse, else ~/.local/share/morninghouse; created when

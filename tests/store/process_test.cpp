@@ -4,12 +4,16 @@
 // leaving by the back key.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "app/script/launch.h"
@@ -46,6 +50,29 @@ int waitFor(pid_t child) {
     return status;
 }
 
+// The child's status once it has ended; nullopt, the child killed, when it
+// has not ended within a generous `seconds` (it hangs).
+std::optional<int> waitWithin(pid_t child, int seconds = 120) {
+    for (int i = 0; i < seconds * 100; ++i) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitFor(child);
+    return std::nullopt;
+}
+
+// Waits until `file` is there (a game has made its store); false after a
+// generous while.
+bool appears(const std::function<bool()>& there) {
+    for (int i = 0; i < 6000; ++i) {
+        if (there()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(GameProcess, ASecondGameOnAStoreInUseSaysSoAndEndsWithAnError) {
     plat::TempFolder dir;
     const fs::path saves = dir.path() / "saves", script = dir.path() / "short.script";
@@ -72,9 +99,115 @@ TEST(GameProcess, ASecondGameOnAStoreInUseSaysSoAndEndsWithAnError) {
     EXPECT_EQ(SqliteStoreProvider(saves).open("tqstaat25")->get("kamer"), Value(int32_t{3}));
 }
 
-TEST(GameProcess, TheHeadlessTemporaryStoreGoesWithSigintAndSigterm) {
-    for (const int sig : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(sig == SIGINT ? "SIGINT" : "SIGTERM");
+TEST(GameProcess, ANamedPipeAsTheSavedGameNeitherHoldsTheStartNorEndsPlay) {
+    plat::TempFolder dir;
+    const fs::path saves = dir.path() / "saves", script = dir.path() / "short.script";
+    const fs::path output = dir.path() / "output.txt", pipe = saves / "tqstaat25.db";
+    fs::create_directories(saves);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    writeFile(script, "frames 40\n");
+    const auto status = waitWithin(
+        startGame({"--headless", "--store", saves.string(), "--script", script.string()}, output));
+    ASSERT_TRUE(status) << "the game hung: " << readFile(output);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(output);
+    const std::string said = readFile(output);
+    const std::string line = pipe.string() + " is not a regular file (it is a named pipe)";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "said more than once: " << said;
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+// The folder removed, moved, or its lock file removed while the first copy
+// plays: its next save locks the folder anew, so a second copy started
+// afterwards is refused and the file holds the first copy's game alone.
+TEST(GameProcess, AStoreMadeAnewIsLockedAnewAndASecondCopyRefused) {
+    const std::pair<const char*, void (*)(const fs::path&)> ways[] = {
+        {"the folder removed", [](const fs::path& saves) { fs::remove_all(saves); }},
+        {"the folder moved",
+         [](const fs::path& saves) { fs::rename(saves, saves.string() + "-moved"); }},
+        {"the lock file removed",
+         [](const fs::path& saves) { fs::remove(saves / plat::store::FolderLock::kFileName); }},
+    };
+    for (const auto& [what, away] : ways) {
+        SCOPED_TRACE(what);
+        plat::TempFolder dir;
+        const fs::path saves = dir.path() / "saves", script = dir.path() / "short.script";
+        const fs::path output = dir.path() / "output.txt";
+        writeFile(script, "frames 5\n");
+        SqliteStoreProvider first(saves);
+        auto store = first.open("tqstaat25");
+        store->set("kous1found", true);
+        store->set("kamer", int32_t{2});
+        store->close();
+        ASSERT_TRUE(store->flush());
+        away(saves);
+        store->set("kamer", int32_t{3});
+        store->close();
+        ASSERT_TRUE(store->flush());
+
+        const int status = waitFor(startGame(
+            {"--headless", "--store", saves.string(), "--script", script.string()}, output));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << readFile(output);
+        EXPECT_NE(readFile(output).find("is in use by another copy of the game"), std::string::npos)
+            << readFile(output);
+        store.reset();
+        auto again = SqliteStoreProvider(saves).open("tqstaat25");
+        EXPECT_EQ(again->get("kamer"), Value(int32_t{3}));
+        EXPECT_EQ(again->get("kous1found"), Value(true));
+    }
+}
+
+// The rows of the key kamer in the store's file, read as another program
+// would; nullopt while the file holds no table yet.
+std::optional<int> kamerRows(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    sqlite3* db = nullptr;
+    std::optional<int> rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key = 'kamer'", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The folder removed and a second copy started before the first one's next
+// save: the second holds the folder, and the first saves nothing there.
+TEST(GameProcess, AfterTheFolderIsGoneACopyThatLocksItFirstKeepsTheOtherOut) {
+    plat::TempFolder dir;
+    const fs::path saves = dir.path() / "saves", script = dir.path() / "long.script";
+    writeFile(script, "frames 100000000\n");
+    Lines lines;
+    SqliteStoreProvider first(saves, lines.sink());
+    auto store = first.open("tqstaat25");
+    store->set("kamer", int32_t{2});
+    store->close();
+    ASSERT_TRUE(store->flush());
+    fs::remove_all(saves);
+
+    const pid_t second = startGame({"--headless", "--store", saves.string(), "--script",
+                                    script.string()},
+                                   dir.path() / "output.txt");
+    const fs::path file = saves / "tqstaat25.db";
+    EXPECT_TRUE(appears([&] { return kamerRows(file).has_value(); }))
+        << "the second copy made no store";
+    store->set("kamer", int32_t{3});
+    store->close();
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(lines.expect(1, "is in use by another copy of the game"), "");
+    EXPECT_TRUE(first.failing());
+    kill(second, SIGKILL);
+    waitFor(second);
+    // The second copy's new game, without a key of the first's.
+    EXPECT_EQ(kamerRows(file), std::optional<int>(0));
+}
+
+TEST(GameProcess, TheHeadlessTemporaryStoreGoesWithSigintSigtermAndSighup) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
         plat::TempFolder dir;
         const fs::path tmp = dir.path() / "tmp", script = dir.path() / "long.script";
         fs::create_directories(tmp);

@@ -166,17 +166,27 @@ TEST_F(StoreTest, DamagedFilesAreKeptAsideAndOpenEmpty) {
     for (const auto& [what, bytes] : damaged) {
         SCOPED_TRACE(what);
         writeFile(file, bytes);
-        auto store = provider.open("s");
+        storetest::Lines lines;
+        SqliteStoreProvider told(dir.path(), lines.sink());
+        auto store = told.open("s");
         EXPECT_FALSE(store->get("key1"));
 
         fs::path aside = file;
         aside += ".corrupt-" + std::to_string(++n);  // earlier ones are never overwritten
         ASSERT_TRUE(fs::exists(aside));
         EXPECT_TRUE(readFile(aside) == bytes) << "the file kept aside is not as it was";
+        // Said once, naming both files; the title says where it is kept.
+        EXPECT_EQ(lines.expect(1, "it is kept as " + aside.string() + ", and a new game starts"),
+                  "");
+        EXPECT_NE(lines.lines.at(0).find("the saved game " + file.string() + " could not be read"),
+                  std::string::npos);
+        EXPECT_NE(told.notice().find(aside.string()), std::string::npos) << told.notice();
+        EXPECT_FALSE(told.failing());
 
         store->set("fresh", true);
         EXPECT_TRUE(store->close());
         EXPECT_EQ(*reopen()->get("fresh"), Value(true));
+        EXPECT_EQ(lines.expect(1, ""), "");
         store.reset();
         fs::remove(file);
     }

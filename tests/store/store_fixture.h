@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,20 +74,23 @@ inline std::string runSql(const fs::path& file, const std::string& sql) {
     return out;
 }
 
-// Runs `scenario`, which returns what went wrong ("" when nothing did),
-// where file modes bind: here, or for root in a child process as the user
-// nobody, with `dir` handed to nobody first.
-inline std::string whereModesBind(const fs::path& dir, const std::function<std::string()>& scenario) {
-    if (geteuid() != 0) return scenario();
+// Runs `scenario`, which returns what went wrong ("" when nothing did), in a
+// child process, as the user nobody when `asNobody` (with `dir` handed to
+// nobody first). A scenario that has not ended after `watchdogSeconds` (it
+// hangs) is ended and said so.
+inline std::string inChild(const std::function<std::string()>& scenario, bool asNobody = false,
+                           const fs::path& dir = {}, unsigned watchdogSeconds = 120) {
     constexpr uid_t kNobody = 65534;
-    if (chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot hand the folder to nobody";
+    if (asNobody && chown(dir.c_str(), kNobody, kNobody) != 0)
+        return "cannot hand the folder to nobody";
     int out[2];
     if (pipe(out) != 0) return "no pipe";
     const pid_t child = fork();
     if (child < 0) return "no child process";
     if (child == 0) {
         close(out[0]);
-        std::string result = setgid(kNobody) == 0 && setuid(kNobody) == 0
+        alarm(watchdogSeconds);  // its default ends the process
+        std::string result = !asNobody || (setgid(kNobody) == 0 && setuid(kNobody) == 0)
                                  ? scenario()
                                  : std::string("cannot become nobody");
         if (write(out[1], result.data(), result.size()) < 0) _exit(2);
@@ -99,8 +103,18 @@ inline std::string whereModesBind(const fs::path& dir, const std::function<std::
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) result += " (the scenario's process died)";
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        result += " (the scenario hung: ended after " + std::to_string(watchdogSeconds) + " s)";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        result += " (the scenario's process died)";
     return result;
+}
+
+// Runs `scenario` as inChild does where file modes bind: as this user, or
+// for root as the user nobody.
+inline std::string whereModesBind(const fs::path& dir,
+                                  const std::function<std::string()>& scenario) {
+    return inChild(scenario, geteuid() == 0, dir);
 }
 
 }  // namespace storetest
