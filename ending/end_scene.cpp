@@ -77,11 +77,12 @@ void EndScene::enterFromTitle(int) {
     maker_.open();
 }
 
+// `eindpattern` is left alone: the design outlives an erase, and the next
+// end carpet goes on from it.
 void EndScene::resetWorking() {
     m.eindpauzeteller = 0;
     m.eindpauzeteller2 = 0;
     m.eindronde = 0;
-    m.eindpattern = 1;
     m.fadeisthere2 = false;
     std::fill(m.tapijtendarray.begin(), m.tapijtendarray.end(), 0);
 }

@@ -386,6 +386,31 @@ TEST(PatternMaker, ItsControlsAreOnEveryScreen) {
     }
 }
 
+// The design is no part of the record and outlives an erase: the next game's
+// end carpet changes on from the design that the pattern maker left.
+TEST(EndCarpet, TheDesignOutlivesAnErase) {
+    End h;
+    h.toCarpet();
+    Main& m = h.m();
+    h.frames(kItemsAfter);
+    h.tap("foundpatternmaker.itembutton");
+    h.tap("bolplus");
+    ASSERT_EQ(m.eindpattern, 3);
+    h.tap("bolback");
+    h.frames(20);
+    h.erase();
+    EXPECT_EQ(m.kamer, 1);
+    EXPECT_EQ(m.eindpattern, 3);
+    EXPECT_EQ(m.eindronde, 0);
+
+    h.toCarpet();
+    h.frames(183);
+    EXPECT_EQ(m.eindpattern, 3);
+    h.frames(1);
+    EXPECT_EQ(m.eindpattern, 4);
+    for (int n : {1, 50, 96}) EXPECT_EQ(h.clip(tile(n)).currentFrame(), 4) << n;
+}
+
 // An erase from a config screen opened before the next light: the config
 // screen stays on top of that light, and the erase takes every overlay, the
 // clip and the handlers with it; the title after it shows no patterns ball.
