@@ -70,6 +70,8 @@ public:
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
         if (!surface) return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        // Shrunk text is blended, not sampled: sampling doubles some strokes.
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         const Text made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
@@ -356,6 +358,8 @@ private:
         const SDL_Color c = sdlColor(color, alpha);
         SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(text.texture, c.a);
+        // Upright text on whole pixels: between two, its strokes would double.
+        if (angle == 0) at = {std::round(at.x), std::round(at.y)};
         const SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                             static_cast<float>(text.w * scale), static_cast<float>(text.h * scale)};
         const SDL_FPoint turnAround{0, 0};
