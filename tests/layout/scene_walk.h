@@ -24,7 +24,7 @@
 namespace layout {
 
 // The screens a layout must hold on: a phone's landscape and 4:3.
-inline constexpr testgame::Screen kLayoutScreens[] = {{1280, 592}, {1024, 768}};
+inline constexpr testgame::Screen kLayoutScreens[] = {{1280, 592}, {1024, 768}, {800, 600}};
 
 // A rectangle on the screen.
 struct Box {
