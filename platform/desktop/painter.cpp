@@ -20,6 +20,8 @@ constexpr int kLabelPoints = 12, kCaptionPoints = 16, kNoticePoints = 40;
 constexpr double kPausedDim = 0.6;
 constexpr const char* kPausedText = "Paused";
 constexpr double kTextPad = 3, kMinTextScale = 0.5;
+// A caption that one line shows this large stays on one line.
+constexpr double kOneLineScale = 0.875;
 constexpr std::size_t kMaxCachedTexts = 2000, kMaxCachedLayouts = 2000;
 
 SDL_Color sdlColor(uint32_t rgb, double alpha) {
@@ -260,10 +262,10 @@ private:
         }
     }
 
-    // The largest scale at which a caption stands on one line in a box of w x
-    // h pixels, down to the smallest; below that, wrapped at spaces at the
-    // largest scale at which the lines fit; else the smallest scale, over the
-    // box's edges, but written all the same.
+    // How a caption stands in a box of w x h pixels: on one line where that
+    // line is large enough; else at the largest scale at which it fits, on one
+    // line or wrapped at spaces; else at the smallest scale, over the box's
+    // edges, but written all the same.
     const CaptionLayout& captionLayout(const std::string& text, double w, double h) {
         std::ostringstream key;
         key << w << 'x' << h << ':' << text;
@@ -277,7 +279,7 @@ private:
         if (!whole || whole->first <= 0) return {{text}, kMinTextScale, false};
         const double lineHeight = whole->second;
         const double oneLine = std::min({1.0, w / whole->first, h / lineHeight});
-        if (oneLine >= kMinTextScale) return {{text}, oneLine, true};
+        if (oneLine >= kOneLineScale) return {{text}, oneLine, true};
 
         const std::vector<std::string> parts = words(text);
         // Greedy lines no wider than `width` at the font's size, and whether
@@ -304,24 +306,25 @@ private:
             if (!within || lines.size() * lineHeight * scale > h) return std::nullopt;
             return lines;
         };
-        if (parts.size() > 1) {
-            auto lines = fitsAt(kMinTextScale);
-            if (!lines) return {wrap(w / kMinTextScale).first, kMinTextScale, false};
-            // Smaller text wraps onto no more lines: the largest scale that
-            // fits lies between.
-            double low = kMinTextScale, high = 1;
-            for (int i = 0; i < 20; ++i) {
-                const double mid = (low + high) / 2;
-                if (auto better = fitsAt(mid)) {
-                    low = mid;
-                    lines = std::move(better);
-                } else {
-                    high = mid;
-                }
-            }
-            return {*lines, low, true};
+        if (parts.size() < 2) {
+            if (oneLine >= kMinTextScale) return {{text}, oneLine, true};
+            return {{text}, kMinTextScale, false};
         }
-        return {{text}, kMinTextScale, false};
+        auto lines = fitsAt(kMinTextScale);
+        if (!lines) return {wrap(w / kMinTextScale).first, kMinTextScale, false};
+        // Smaller text wraps onto no more lines: the largest scale that fits,
+        // on one line or on several, lies between.
+        double low = kMinTextScale, high = 1;
+        for (int i = 0; i < 20; ++i) {
+            const double mid = (low + high) / 2;
+            if (auto better = fitsAt(mid)) {
+                low = mid;
+                lines = std::move(better);
+            } else {
+                high = mid;
+            }
+        }
+        return {*lines, low, true};
     }
 
     // The part of an area on the screen, in the area's own pixels; all of it

@@ -41,8 +41,9 @@ public:
     void paintPaused();
     void setShowNames(bool on);
     bool showNames() const;
-    // A caption is shrunk to fit its clip's whole box (also where the box is
-    // partly off the screen) down to a smallest size, then wrapped at spaces.
+    // A caption fits its clip's whole box (also where the box is partly off
+    // the screen): on one line while that is large enough, else at the
+    // largest size at which it fits, wrapped at spaces where that helps.
     CaptionSize captionPixels(const Clip& clip);
     // The picture as drawn so far, before it is presented.
     Image capture() const;

@@ -3,7 +3,8 @@
 // 600: at a scene's entry, at every view the walk rests at and with each hint
 // as its rule shows it. No caption of a clip
 // on the screen is left out or spills over its box, and on the phone's screen
-// hints are at least 14 pixels high and every other caption at least 10.
+// hints are written at least 14 pixels high and every other caption with
+// capitals at least 10 pixels high.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -30,7 +31,9 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << describe(screen)
 namespace {
 
 constexpr testgame::Screen kPhone{1280, 592}, kFourThree{800, 600};
-constexpr double kMinHintPixels = 14, kMinCaptionPixels = 10;
+// Sizes are the font's pixel size; DejaVu Sans's capitals stand 0.73 of it,
+// so 10-pixel capitals are a font of 13.7 pixels.
+constexpr double kMinHintPixels = 14, kMinCaptionPixels = 10 / 0.73;
 
 using Param = std::tuple<testgame::Screen, int>;
 
