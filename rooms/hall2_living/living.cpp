@@ -115,6 +115,8 @@ void Living::drawFurniture() {
     zettv(m);
     if (m.mandsolved) clip.needClip("mand").gotoAndStop(2);
     if (m.ladekastsolved) clip.needClip("ladekast.ladeboven").gotoAndStop("isopen");
+    // The fourth painting's code: only from the third hall on, when it opens something.
+    clip.need("briefje").setVisible(m.paintingsreached);
 }
 
 void Living::setUp() {

@@ -29,7 +29,7 @@ public:
 
 private:
     // What every build draws before the room's own set-up: the cupboard
-    // doors, the TV, the basket and the drawer.
+    // doors, the TV, the basket, the drawer and the fourth painting's note.
     void drawFurniture();
     // initLiving's own steps: the state drawn from the flags, the handlers,
     // the remote's find when it was just taken.

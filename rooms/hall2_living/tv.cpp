@@ -180,7 +180,7 @@ void Tv::solvedTest() {
     playSound(m, m.snd_success);
     clip().need("button_back").setVisible(true);
     m.alterntvcode = cupboardAtDrop(m, false);
-    zettv(m);  // the end code as every entry draws it
+    zetenddigits(m);  // the screen's channel and typed digits stay as they are
     for (int n = 1; n <= 4; ++n) clip().need("tv.enddigit" + std::to_string(n)).setVisible(true);
     clip().need("hint3").setVisible(false);
     m.hideGui2();

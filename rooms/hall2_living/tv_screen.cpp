@@ -40,17 +40,22 @@ bool cupboardAtDrop(const Main& m, bool alternative) {
 
 void zettv(Main& m) {
     plat::Clip& screen = tv(m);
-    for (std::size_t i = 0; i < kEndCodeOrdinary.size(); ++i) {
-        plat::Clip& digit = screen.needClip("enddigit" + std::to_string(i + 1));
-        if (!m.tvdone) {
-            digit.setVisible(false);
-            continue;
-        }
-        const auto& code = m.alterntvcode ? kEndCodeAlternative : kEndCodeOrdinary;
-        digit.needClip("digit").gotoAndStop(std::string(code[i]));
+    if (m.tvdone) {
+        zetenddigits(m);
+    } else {
+        for (std::size_t i = 0; i < kEndCodeOrdinary.size(); ++i)
+            screen.need("enddigit" + std::to_string(i + 1)).setVisible(false);
     }
     screen.gotoAndStop(restFrame(m));
     zettvdigits(m);
+}
+
+void zetenddigits(Main& m) {
+    plat::Clip& screen = tv(m);
+    const auto& code = m.alterntvcode ? kEndCodeAlternative : kEndCodeOrdinary;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        screen.needClip("enddigit" + std::to_string(i + 1) + ".digit")
+            .gotoAndStop(std::string(code[i]));
 }
 
 void zettvdigits(Main& m) {

@@ -24,6 +24,9 @@ bool cupboardAtDrop(const Main& m, bool alternative);
 // zettv: the end code (once the picture is solved), the rest frame and the
 // typed digits.
 void zettv(Main& m);
+// The end code's four digits at the code `alterntvcode` names; whether they
+// show is left as it is.
+void zetenddigits(Main& m);
 // zettvdigits: the typed digits, filled from the right; none while the TV is off.
 void zettvdigits(Main& m);
 

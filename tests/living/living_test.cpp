@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fixture.h"
+#include "rooms/hall2_living/tv_screen.h"
+#include "shell/mechanics/typed_sequence.h"
 
 namespace {
 
@@ -83,13 +85,13 @@ TEST(Living, TheRoomIsDrawnFromTheSavedFlags) {
          inLiving,
          {"cat", "ladekast.ladeboven.lade.remote", "tv.p15"},
          {"kast.bal", "foundremote", "foundbal", "tv.digit1", "tv.digit2", "tv.digit3",
-          "tv.enddigit1", "tv.enddigit4"},
+          "tv.enddigit1", "tv.enddigit4", "briefje"},
          {{"tv", "uit"}, {"ladekast.ladeboven", "istoe"}},
          1},
         {"the basket and the drawer open, the remote found",
          with([](Main& m) { m.mandsolved = m.ladekastsolved = m.remotefound = true; }),
          {"cat"},
-         {"ladekast.ladeboven.lade.remote", "foundremote"},
+         {"ladekast.ladeboven.lade.remote", "foundremote", "briefje"},
          {{"ladekast.ladeboven", "isopen"}},
          2},
         {"the TV on, two digits typed",
@@ -130,7 +132,7 @@ TEST(Living, TheRoomIsDrawnFromTheSavedFlags) {
              m.tvaan = m.paintingsreached = true;
              m.tvsekwentie = "242";
          }),
-         {},
+         {"briefje"},
          {},
          {{"tv", "ch242"}},
          1},
@@ -168,7 +170,7 @@ TEST(Living, TheRoomIsDrawnFromTheSavedFlags) {
              m.balldropped = m.balfound = m.catverdwijn = true;
          }),
          {},
-         {"kast.bal", "cat", "tv.p15", "foundbal"},
+         {"kast.bal", "cat", "tv.p15", "foundbal", "briefje"},
          {},
          2},
     };
@@ -334,6 +336,46 @@ TEST(Living, TheCactusPictureWobblesAndCentresItsView) {
     EXPECT_EQ(h.plays(), std::vector<std::string>{"sndKader"});
     EXPECT_EQ(h.clip("kader").currentFrame(), 2);
     EXPECT_EQ(h.game().doelx, h.target(-115));
+}
+
+// The digits of a caption, in order.
+std::string digitsOf(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+// The codes the room hangs on its walls are the ones the views test for, and
+// the solved TV's end code, read row by row, is a cupboard arrangement that
+// drops the ball by that code, and no other end code's.
+TEST(Living, TheRoomsCluesNameTheCodesTheGameTests) {
+    House h;
+    h.play(with([](Main& m) { m.paintingsreached = true; }));
+    EXPECT_EQ(digitsOf(h.clip("kader.beeld.getal").text()), "869");
+    EXPECT_TRUE(h.visible("briefje"));
+    EXPECT_EQ(digitsOf(h.clip("briefje.code").text()), game::kLadePaintingCode);
+
+    for (const bool alternative : {false, true}) {
+        SCOPED_TRACE(alternative ? "the alternative code" : "the ordinary code");
+        House tv;
+        tv.play(with([alternative](Main& m) {
+            tvSolved(m);
+            m.alterntvcode = alternative;
+        }));
+        const auto row = [&](int digit, const char* name) {
+            const std::string line = tv.clip(numbered("tv.enddigit", digit) + ".digit").text();
+            EXPECT_TRUE(line.starts_with(name)) << line;
+            EXPECT_TRUE(tv.visible(numbered("tv.enddigit", digit)));
+            return std::stoi(digitsOf(line));
+        };
+        Main& m = tv.game();
+        m.livingkastopening = row(1, "front row");
+        m.livingkastopening2 = row(2, "middle row");
+        m.livingkastopening3 = row(3, "back row");
+        EXPECT_TRUE(game::cupboardAtDrop(m, alternative));
+        EXPECT_FALSE(game::cupboardAtDrop(m, !alternative));
+    }
 }
 
 TEST(Living, HintsNameTheFirstStepNotYetDoneAndHideTheHintButton) {

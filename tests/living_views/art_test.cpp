@@ -44,26 +44,28 @@ TEST(LivingViewsArt, TheHintsLieOnTheScreenAndLetPressesBy) {
     }
 }
 
-// The lock's hint, the basket's note, the chest's painting hint, the TV's
-// channel hint and the picture beside the TV give what the views test for.
+// The basket's note and the picture beside the TV give what the views test
+// for, and the hints that repeat a code (the lock's, the chest's painting
+// code, the TV's channel) repeat the right one. The codes the living room
+// hangs on its walls are the room's tests'.
 TEST(LivingViewsArt, EveryClueNamesTheCodeTheGameTests) {
     Game g;
     g.open(701);
-    EXPECT_EQ(digitsOf(g.clip("hint1").text()), "1869");
+    EXPECT_EQ(digitsOf(g.clip("hint1").text()), "869");
 
     g.m->mandsolved = true;
     g.m->enterScene(702);
     EXPECT_EQ(digitsOf(g.clip("mand.briefje.code").text()), game::kLadeDrawerCode);
 
     g.m->enterScene(703);
-    EXPECT_EQ(digitsOf(g.clip("hint2").text()), "2" + std::string(game::kLadePaintingCode));
+    EXPECT_EQ(digitsOf(g.clip("hint2").text()), "4" + std::string(game::kLadePaintingCode));
     for (int n = 1; n <= 4; ++n) {
         const std::string caption = g.clip("ladekast.ladeboven.lade.knop" + std::to_string(n)).text();
         EXPECT_EQ(digitsOf(caption), std::to_string(n)) << caption;
     }
 
     g.m->enterScene(704);
-    EXPECT_EQ(digitsOf(g.clip("hint2").text()), "2" + std::string(game::kTvChannel314));
+    EXPECT_EQ(digitsOf(g.clip("hint2").text()), std::string(game::kTvChannel314));
     EXPECT_EQ(testgame::tileCodes(g.at("doel.tegels")), game::tvSolution());
 }
 

@@ -217,6 +217,25 @@ TEST(Tv, TheSolveShowsTheEndCodeTheCupboardChose) {
     }
 }
 
+// The solve sets the end code's digits and nothing else of the screen: a
+// channel still tuning goes on tuning, and the typed digits stay as shown.
+TEST(Tv, TheSolveLeavesTheChannelFrameAndTheTypedDigitsAlone) {
+    Game g;
+    g.m->tvaan = true;
+    g.m->tvsekwentie = "314";
+    g.m->kaderlivingarray = oneTurnShort(20);
+    g.open(704);
+    g.tap(tile(20));
+    plat::Clip& screen = g.clip("tv");
+    screen.gotoAndStop("naarch314");  // a frame no rest of the screen stops at
+    g.clip("tv.digit1").setVisible(false);
+    g.frames(6);
+    ASSERT_TRUE(g.m->tvdone);
+    EXPECT_EQ(screen.currentLabel(), "naarch314");
+    EXPECT_FALSE(g.visible("tv.digit1"));
+    EXPECT_EQ(endCode(g), "1213");
+}
+
 // Five presses on a tile one short before it settles: the first settle
 // solves, the next three leave the solution, the fifth solves again; every
 // solve repeats its effects and the picture stays solved in the record's eyes.
