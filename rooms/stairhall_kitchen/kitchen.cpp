@@ -203,7 +203,6 @@ HintTable Kitchen::hints(int) {
 
 void Kitchen::setUp() {
     plat::Clip& clip = *m.sceneScherm;
-    chain_.resetTimers();
     for (const Miniature& mini : kFrameTiles) drawMiniature(m, clip, mini);
     drawState(clip);
     stops_.registerHotspots(handlers_, clip, hotspots());
@@ -260,7 +259,11 @@ void Kitchen::drawItems(plat::Clip& clip) {
     if (!m.bokaaloptafel) show(clip, {"bokaaloptafel"}, false);
     if (!m.melkoptafel) show(clip, {"melkoptafel"}, false);
     if (m.bokaaloptafel) show(clip, {"bokaal"}, false);
+    // A countdown left from the meal runs on after this build: the door's
+    // opening (sound, pan) still comes when it runs out.
+    const Int opensIn = m.keukensolvedtel;
     toHall2_.draw();
+    m.keukensolvedtel = opensIn;
     if (m.keukensolved) {
         clip.needClip("bokaaloptafel").gotoAndStop(2);
         clip.needClip("toaster.toast").gotoAndStop(1);
