@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLabelPoints = 12, kCaptionPoints = 16;
 constexpr double kTextPad = 3, kMinTextScale = 0.5;
-constexpr std::size_t kMaxCachedTexts = 2000;
+constexpr std::size_t kMaxCachedTexts = 2000, kMaxCachedLayouts = 2000;
 
 SDL_Color sdlColor(uint32_t rgb, double alpha) {
     return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
@@ -68,6 +68,13 @@ public:
         return &texts_.emplace(key, made).first->second;
     }
 
+    // A caption's width and height at the font's size; none without a font.
+    std::optional<std::pair<int, int>> captionSize(const std::string& text) const {
+        int w = 0, h = 0;
+        if (!caption_ || TTF_SizeUTF8(caption_, text.c_str(), &w, &h) != 0) return std::nullopt;
+        return std::pair(w, h);
+    }
+
 private:
     void clear() {
         for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
@@ -95,6 +102,20 @@ struct QuadFrame {
     Point origin, u, v;
     double w, h, angle;
 };
+
+// Where a caption goes in its box: its lines, drawn at one scale.
+struct CaptionLayout {
+    std::vector<std::string> lines;
+    double scale = 0;
+    bool fits = false;
+};
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
 
 }  // namespace
 
@@ -140,14 +161,15 @@ public:
         return image;
     }
 
-    double captionPixels(const Clip& clip) {
-        const Text* caption = texts_.get(clip.text(), true);
-        if (!caption) return 0;
+    CaptionSize captionPixels(const Clip& clip) {
+        if (!texts_.get(clip.text(), true)) return {};
         const Shape shape = clip.ownShape();
-        if (shape.empty()) return kCaptionPoints;  // written unscaled at the origin
+        // Written unscaled at the origin.
+        if (shape.empty()) return {double(kCaptionPoints), 1, true};
         const StandIn art = standIn(clip, shape, artStyle(clip.def()));
-        const Shape box = visiblePart(QuadFrame(screenQuad(clip, art.textArea)));
-        return captionScale(*caption, box) * kCaptionPoints;
+        const QuadFrame area(screenQuad(clip, art.textArea));
+        const CaptionLayout& layout = captionLayout(clip.text(), area.w, area.h);
+        return {layout.scale * kCaptionPoints, int(layout.lines.size()), layout.fits};
     }
 
 private:
@@ -175,8 +197,8 @@ private:
         writeOn(clip, art, alpha);
     }
 
-    // Name and frame at the top left (a tag's at the bottom left), the caption
-    // in the middle, all within the part of the area that is on the screen.
+    // Name and frame at the top left (a tag's at the bottom left), within the
+    // part of the area that is on the screen; the caption in the middle.
     void writeOn(const Clip& clip, const StandIn& art, double alpha) {
         const QuadFrame area(screenQuad(clip, art.textArea));
         const Shape box = visiblePart(area);
@@ -204,17 +226,84 @@ private:
             put(*text, box.x + kTextPad, top, scale);
             y = up ? top : top + h;
         }
-        const Text* caption = texts_.get(clip.text(), true);
-        const double scale = caption ? captionScale(*caption, box) : 0;
-        if (scale == 0) return;
-        const double w = caption->w * scale, h = caption->h * scale;
-        put(*caption, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, scale);
+        // The caption in the middle of the whole area, so that it keeps its
+        // size and place on the clip while part of the clip is off the screen.
+        if (clip.text().empty()) return;
+        const CaptionLayout& layout = captionLayout(clip.text(), area.w, area.h);
+        std::vector<const Text*> drawn;
+        for (const std::string& line : layout.lines)
+            if (const Text* text = texts_.get(line, true)) drawn.push_back(text);
+        if (drawn.empty()) return;
+        const double lineHeight = drawn.front()->h * layout.scale;
+        double top = (area.h - lineHeight * drawn.size()) / 2;
+        for (const Text* text : drawn) {
+            put(*text, (area.w - text->w * layout.scale) / 2, top, layout.scale);
+            top += lineHeight;
+        }
     }
 
-    // The scale that fits a caption in a box; 0: it is not written.
-    static double captionScale(const Text& caption, const Shape& box) {
-        const double scale = fitScale(caption, box.w);
-        return scale < kMinTextScale || caption.h * scale > box.h ? 0 : scale;
+    // The largest scale at which a caption stands on one line in a box of w x
+    // h pixels, down to the smallest; below that, wrapped at spaces at the
+    // largest scale at which the lines fit; else the smallest scale, over the
+    // box's edges, but written all the same.
+    const CaptionLayout& captionLayout(const std::string& text, double w, double h) {
+        std::ostringstream key;
+        key << w << 'x' << h << ':' << text;
+        if (auto it = layouts_.find(key.str()); it != layouts_.end()) return it->second;
+        if (layouts_.size() >= kMaxCachedLayouts) layouts_.clear();
+        return layouts_.emplace(key.str(), layOut(text, w - 2 * kTextPad, h)).first->second;
+    }
+
+    CaptionLayout layOut(const std::string& text, double w, double h) const {
+        const auto whole = texts_.captionSize(text);
+        if (!whole || whole->first <= 0) return {{text}, kMinTextScale, false};
+        const double lineHeight = whole->second;
+        const double oneLine = std::min({1.0, w / whole->first, h / lineHeight});
+        if (oneLine >= kMinTextScale) return {{text}, oneLine, true};
+
+        const std::vector<std::string> parts = words(text);
+        // Greedy lines no wider than `width` at the font's size, and whether
+        // they keep to it (a word alone may not).
+        const auto wrap = [&](double width) {
+            std::pair<std::vector<std::string>, bool> out{{}, true};
+            auto& [lines, within] = out;
+            for (const std::string& word : parts) {
+                if (!lines.empty()) {
+                    const std::string longer = lines.back() + ' ' + word;
+                    if (const auto size = texts_.captionSize(longer); size && size->first <= width) {
+                        lines.back() = longer;
+                        continue;
+                    }
+                }
+                const auto alone = texts_.captionSize(word);
+                within = within && alone && alone->first <= width;
+                lines.push_back(word);
+            }
+            return out;
+        };
+        const auto fitsAt = [&](double scale) -> std::optional<std::vector<std::string>> {
+            auto [lines, within] = wrap(w / scale);
+            if (!within || lines.size() * lineHeight * scale > h) return std::nullopt;
+            return lines;
+        };
+        if (parts.size() > 1) {
+            auto lines = fitsAt(kMinTextScale);
+            if (!lines) return {wrap(w / kMinTextScale).first, kMinTextScale, false};
+            // Smaller text wraps onto no more lines: the largest scale that
+            // fits lies between.
+            double low = kMinTextScale, high = 1;
+            for (int i = 0; i < 20; ++i) {
+                const double mid = (low + high) / 2;
+                if (auto better = fitsAt(mid)) {
+                    low = mid;
+                    lines = std::move(better);
+                } else {
+                    high = mid;
+                }
+            }
+            return {*lines, low, true};
+        }
+        return {{text}, kMinTextScale, false};
     }
 
     // The part of an area on the screen, in the area's own pixels; all of it
@@ -279,6 +368,7 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     TextCache texts_;
+    std::unordered_map<std::string, CaptionLayout> layouts_;
     bool showNames_ = false;
 };
 
@@ -289,7 +379,7 @@ Painter::~Painter() = default;
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
 Image Painter::capture() const { return impl_->capture(); }
 void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
-double Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }
+CaptionSize Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }
 bool Painter::showNames() const { return impl_->showNames(); }
 
 }  // namespace plat::desktop

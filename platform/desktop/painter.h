@@ -18,6 +18,15 @@ namespace plat::desktop {
 // DejaVu Sans in the system's font folders; none when it is not installed.
 std::optional<std::filesystem::path> findFont();
 
+// How a clip's caption is written where it now stands on the screen.
+struct CaptionSize {
+    // The text's size in pixels: the font's, less where it is shrunk to fit;
+    // 0 when it is not written (no caption, no font).
+    double pixels = 0;
+    int lines = 0;     // wrapped at spaces onto this many lines
+    bool fits = true;  // within its box; else drawn at the smallest size over its edges
+};
+
 class Painter {
 public:
     // Draws on a stage of the given size; without a font it writes no text.
@@ -30,10 +39,9 @@ public:
     void paint(const Stage& stage);
     void setShowNames(bool on);
     bool showNames() const;
-    // The size in pixels at which a clip's caption is written where it now
-    // stands on the screen (the font's size, less where it is shrunk to fit);
-    // 0 when it is not written (no caption, no room, no font).
-    double captionPixels(const Clip& clip);
+    // A caption is shrunk to fit its clip's whole box (also where the box is
+    // partly off the screen) down to a smallest size, then wrapped at spaces.
+    CaptionSize captionPixels(const Clip& clip);
     // The picture as drawn so far, before it is presented.
     Image capture() const;
 

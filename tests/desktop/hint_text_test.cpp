@@ -10,6 +10,8 @@
 #include "layout/scene_walk.h"
 #include "platform/desktop/painter.h"
 
+#include "desktop/offscreen_window.h"
+
 using namespace plat;
 using namespace plat::desktop;
 
@@ -17,24 +19,12 @@ namespace {
 
 constexpr double kMinHintPixels = 14;
 
-struct SoftwareScreen {
-    SoftwareScreen(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-    ~SoftwareScreen() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 class HintText : public testing::TestWithParam<int> {};
 
 TEST_P(HintText, IsAtLeastFourteenPixelsHigh) {
     if (!findFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
     const testgame::Screen screen{1280, 592};
-    SoftwareScreen pixels(screen.width, screen.height);
+    desktoptest::SoftwareScreen pixels(screen.width, screen.height);
     ASSERT_TRUE(pixels.renderer) << SDL_GetError();
     Painter painter(pixels.renderer, screen.width, screen.height);
 
@@ -46,7 +36,7 @@ TEST_P(HintText, IsAtLeastFourteenPixelsHigh) {
                 const auto* clip = dynamic_cast<const Clip*>(&o);
                 if (!clip || clip->text().empty() || !layout::shown(o)) return;
                 ++captions;
-                EXPECT_GE(painter.captionPixels(*clip), kMinHintPixels)
+                EXPECT_GE(painter.captionPixels(*clip).pixels, kMinHintPixels)
                     << "rule " << rule + 1 << ": \"" << clip->text() << "\" on "
                     << layout::pathOf(o, walk.clip());
             });

@@ -1,6 +1,6 @@
 // What the window tests share: the window on SDL's offscreen video and dummy
-// audio drivers, a library of the test's own art, and options that keep the
-// store in a fresh folder.
+// audio drivers, a library of the test's own art, options that keep the store
+// in a fresh folder, and a software screen for the painter alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +33,21 @@ protected:
     plat::TempFolder dir;
     plat::Library library;
     plat::desktop::Options options;
+};
+
+// A software renderer drawing into memory, for the painter without a window.
+struct SoftwareScreen {
+    SoftwareScreen(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~SoftwareScreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
 };
 
 // F1 as the window reads it before its next frame.
