@@ -248,6 +248,11 @@ void Kitchen::drawState(plat::Clip& clip) {
     }
     if (m.broodintoaster) playFrom(clip, {"toaster.toast"}, "toaster");
     if (m.toastopbord) playFrom(clip, {"toaster.toast"}, "bord");
+    // A lever left down before this build comes up when its count runs out.
+    if (m.toastermoving) {
+        stopAt(clip, {"toaster.hendel"}, "isdown");
+        if (m.broodintoaster) stopAt(clip, {"toaster.toast"}, "toasterdown");
+    }
 }
 
 void Kitchen::drawItems(plat::Clip& clip) {
@@ -266,7 +271,10 @@ void Kitchen::drawItems(plat::Clip& clip) {
     m.keukensolvedtel = opensIn;
     if (m.keukensolved) {
         clip.needClip("bokaaloptafel").gotoAndStop(2);
-        clip.needClip("toaster.toast").gotoAndStop(1);
+        // The toast has been eaten.
+        plat::Clip& toast = clip.needClip("toaster.toast");
+        toast.gotoAndStop(1);
+        toast.setVisible(false);
     } else {
         show(clip, {"deur_hall2"}, false);
     }

@@ -649,6 +649,8 @@ TEST(KitchenBreakfast, TheToastersCountLeftOverRunsOnAfterTheFramesView) {
     backFromView(h, 501);
     EXPECT_TRUE(h.game().toastermoving);
     EXPECT_TRUE(h.game().broodintoaster);
+    EXPECT_EQ(h.clip("toaster.hendel").currentLabel(), "isdown");  // drawn as it was left
+    EXPECT_EQ(h.clip("toaster.toast").currentLabel(), "toasterdown");
     press(h, "button_toast", kTable);  // the lever is down: refused
     EXPECT_TRUE(h.plays().empty());
     h.frames(99);
