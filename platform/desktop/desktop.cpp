@@ -114,6 +114,7 @@ public:
             }
             if (runtime_->exited()) continue;  // the hook ended the game: ask again
             runtime_->frame();
+            router_.frameDone();
             ++frames_;
             browser_.reap();
             showSaving();
@@ -167,18 +168,23 @@ private:
                                                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
                 stale_ = true;
             if (options_.scripted || runtime_->exited()) continue;
-            if (input) router_.deliver(*runtime_, *input);
+            if (!input) continue;
+            const bool paused = router_.paused();
+            router_.deliver(*runtime_, *input);
+            if (router_.paused() != paused) stale_ = true;
         }
         return true;
     }
 
     // Draws only when the picture may differ from the one on the screen: a
     // new revision of the display tree, a fresh game, the names switched,
-    // the window uncovered; the screenshot is always drawn afresh.
+    // the window uncovered, the pause begun or ended; the screenshot is
+    // always drawn afresh. While the game is paused the window says so.
     void render() {
         const uint64_t revision = runtime_->stage().revision();
         if (!stale_ && revision == drawnRevision_ && !screenshotDue()) return;
         painter_.paint(runtime_->stage());
+        if (router_.paused()) painter_.paintPaused();
         drawnRevision_ = revision;
         stale_ = false;
         if (hooks_.drawn) hooks_.drawn(*runtime_);

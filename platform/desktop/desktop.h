@@ -46,8 +46,9 @@ enum class Next {
 //    asks for, by its library symbol, also when the game runs silent.
 //  - `drawn(rt)` hears of each picture drawn. The window draws after a frame
 //    only when the display tree has a new revision (or the picture must be
-//    drawn anew: a fresh runtime, F1, the window uncovered), so a still
-//    screen costs no drawing.
+//    drawn anew: a fresh runtime, F1, the window uncovered, the pause begun
+//    or ended), so a still screen costs no drawing. While the game is paused
+//    by the window's deactivation the picture is dimmed under "Paused".
 // Restart: `end`, all sound stops and the runtime goes, so what the game did
 // not save is lost as when the app is killed; then a fresh runtime on the same
 // store folder, window and audio device, `start` again, and `beforeFrame` at

@@ -57,34 +57,40 @@ std::optional<Input> inputOf(const SDL_Event& event) {
 }
 
 void InputRouter::deliver(Runtime& runtime, const Input& input) {
+    using Kind = Input::Kind;
+    const bool pointerOrKey = input.kind == Kind::Press || input.kind == Kind::Release ||
+                              input.kind == Kind::Move || input.kind == Kind::Back ||
+                              input.kind == Kind::Menu;
+    if (pointerOrKey && !active_) return;
     switch (input.kind) {
-    case Input::Kind::Press:
-        runtime.pointerDown(input.at);
+    case Kind::Press:
+        if (waking_ == 0) runtime.pointerDown(input.at);
         break;
-    case Input::Kind::Release:
+    case Kind::Release:
         if (runtime.pointerIsDown()) runtime.pointerUp(input.at);
         break;
-    case Input::Kind::Move:
+    case Kind::Move:
         if (runtime.pointerIsDown()) runtime.pointerMove(input.at);
         break;
-    case Input::Kind::Back:
+    case Kind::Back:
         runtime.key(Key::Back);
         break;
-    case Input::Kind::Menu:
+    case Kind::Menu:
         runtime.key(Key::Menu);
         break;
-    case Input::Kind::Deactivate:
+    case Kind::Deactivate:
         if (!active_) break;
         active_ = false;
         runtime.cancelPointer();
         runtime.deactivate();
         break;
-    case Input::Kind::Activate:
+    case Kind::Activate:
         if (active_) break;
         active_ = true;
+        waking_ = kWakingFrames;
         runtime.activate();
         break;
-    case Input::Kind::ToggleNames:
+    case Kind::ToggleNames:
         break;
     }
 }

@@ -24,16 +24,31 @@ std::optional<Input> inputOf(const SDL_Event& event);
 
 // Hands input to a runtime: moves only while the finger is down, a release
 // only after a press; deactivation ends a press as a release outside, and a
-// repeated deactivation or activation does nothing. ToggleNames is the
-// window's, not the game's.
+// repeated deactivation or activation does nothing. While the game is paused
+// (deactivated) no press, move, release or key reaches it, nor does a press
+// in the first frames after activation: the click that gave the window its
+// focus back. ToggleNames is the window's, not the game's.
 class InputRouter {
 public:
+    // Frames after activation in which a press is still the click that
+    // brought the focus back.
+    static constexpr int kWakingFrames = 2;
+
     void deliver(Runtime& runtime, const Input& input);
+    // A frame event has gone to the runtime.
+    void frameDone() {
+        if (waking_ > 0) --waking_;
+    }
+    bool paused() const { return !active_; }
     // A fresh runtime starts active.
-    void reset() { active_ = true; }
+    void reset() {
+        active_ = true;
+        waking_ = 0;
+    }
 
 private:
     bool active_ = true;
+    int waking_ = 0;
 };
 
 }  // namespace plat::desktop

@@ -16,8 +16,12 @@ namespace plat::desktop {
 
 namespace {
 
-constexpr int kLabelPoints = 12, kCaptionPoints = 16;
+constexpr int kLabelPoints = 12, kCaptionPoints = 16, kNoticePoints = 40;
+constexpr double kPausedDim = 0.6;
+constexpr const char* kPausedText = "Paused";
 constexpr double kTextPad = 3, kMinTextScale = 0.5;
+// A caption that one line shows this large stays on one line.
+constexpr double kOneLineScale = 0.875;
 constexpr std::size_t kMaxCachedTexts = 2000, kMaxCachedLayouts = 2000;
 
 SDL_Color sdlColor(uint32_t rgb, double alpha) {
@@ -30,6 +34,8 @@ struct Text {
     int w, h;
 };
 
+enum class Font { Label, Caption, Notice };
+
 // Text drawn white once per string and size, tinted when painted.
 class TextCache {
 public:
@@ -39,6 +45,7 @@ public:
         if (ttf_) {
             label_ = TTF_OpenFont(font->c_str(), kLabelPoints);
             caption_ = TTF_OpenFont(font->c_str(), kCaptionPoints);
+            notice_ = TTF_OpenFont(font->c_str(), kNoticePoints);
         }
         if (!label_ || !caption_)
             std::fprintf(stderr, "No usable DejaVu Sans font: the window shows no text.\n");
@@ -47,19 +54,20 @@ public:
         clear();
         if (label_) TTF_CloseFont(label_);
         if (caption_) TTF_CloseFont(caption_);
+        if (notice_) TTF_CloseFont(notice_);
         if (ttf_) TTF_Quit();
     }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // nullptr when there is no font or the text cannot be drawn.
-    const Text* get(const std::string& text, bool caption) {
-        if (!label_ || !caption_ || text.empty()) return nullptr;
-        const std::string key = (caption ? 'C' : 'L') + text;
+    const Text* get(const std::string& text, Font size) {
+        TTF_Font* font = size == Font::Label ? label_ : size == Font::Caption ? caption_ : notice_;
+        if (!label_ || !caption_ || !font || text.empty()) return nullptr;
+        const std::string key = std::to_string(int(size)) + text;
         if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
         if (texts_.size() >= kMaxCachedTexts) clear();
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(caption ? caption_ : label_, text.c_str(), {255, 255, 255, 255});
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
         if (!surface) return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
         const Text made{texture, surface->w, surface->h};
@@ -85,6 +93,7 @@ private:
     bool ttf_ = false;
     TTF_Font* label_ = nullptr;
     TTF_Font* caption_ = nullptr;
+    TTF_Font* notice_ = nullptr;
     std::unordered_map<std::string, Text> texts_;
 };
 
@@ -149,6 +158,17 @@ public:
         paintTree(stage, 1);
     }
 
+    void paintPaused() {
+        const Quad all{{Point{0, 0}, Point{double(width_), 0}, Point{double(width_), double(height_)},
+                        Point{0, double(height_)}}};
+        fill({{all, 0x000000}}, kPausedDim);
+        const Text* text = texts_.get(kPausedText, Font::Notice);
+        if (!text) return;
+        const double scale = std::min(1.0, 0.8 * width_ / text->w);
+        draw(*text, {(width_ - text->w * scale) / 2, (height_ - text->h * scale) / 2}, 0, scale,
+             0xFFFFFF, 1);
+    }
+
     void setShowNames(bool on) { showNames_ = on; }
     bool showNames() const { return showNames_; }
 
@@ -162,7 +182,7 @@ public:
     }
 
     CaptionSize captionPixels(const Clip& clip) {
-        if (!texts_.get(clip.text(), true)) return {};
+        if (!texts_.get(clip.text(), Font::Caption)) return {};
         const Shape shape = clip.ownShape();
         // Written unscaled at the origin.
         if (shape.empty()) return {double(kCaptionPoints), 1, true};
@@ -218,7 +238,7 @@ private:
         if (up) std::reverse(lines.begin(), lines.end());
         double y = up ? box.y + box.h - kTextPad : box.y + kTextPad;
         for (const std::string& line : lines) {
-            const Text* text = texts_.get(line, false);
+            const Text* text = texts_.get(line, Font::Label);
             if (!text) continue;
             const double scale = fitScale(*text, box.w), h = text->h * scale;
             const double top = up ? y - h : y;
@@ -232,7 +252,7 @@ private:
         const CaptionLayout& layout = captionLayout(clip.text(), area.w, area.h);
         std::vector<const Text*> drawn;
         for (const std::string& line : layout.lines)
-            if (const Text* text = texts_.get(line, true)) drawn.push_back(text);
+            if (const Text* text = texts_.get(line, Font::Caption)) drawn.push_back(text);
         if (drawn.empty()) return;
         const double lineHeight = drawn.front()->h * layout.scale;
         double top = (area.h - lineHeight * drawn.size()) / 2;
@@ -242,10 +262,10 @@ private:
         }
     }
 
-    // The largest scale at which a caption stands on one line in a box of w x
-    // h pixels, down to the smallest; below that, wrapped at spaces at the
-    // largest scale at which the lines fit; else the smallest scale, over the
-    // box's edges, but written all the same.
+    // How a caption stands in a box of w x h pixels: on one line where that
+    // line is large enough; else at the largest scale at which it fits, on one
+    // line or wrapped at spaces; else at the smallest scale, over the box's
+    // edges, but written all the same.
     const CaptionLayout& captionLayout(const std::string& text, double w, double h) {
         std::ostringstream key;
         key << w << 'x' << h << ':' << text;
@@ -259,7 +279,7 @@ private:
         if (!whole || whole->first <= 0) return {{text}, kMinTextScale, false};
         const double lineHeight = whole->second;
         const double oneLine = std::min({1.0, w / whole->first, h / lineHeight});
-        if (oneLine >= kMinTextScale) return {{text}, oneLine, true};
+        if (oneLine >= kOneLineScale) return {{text}, oneLine, true};
 
         const std::vector<std::string> parts = words(text);
         // Greedy lines no wider than `width` at the font's size, and whether
@@ -286,24 +306,25 @@ private:
             if (!within || lines.size() * lineHeight * scale > h) return std::nullopt;
             return lines;
         };
-        if (parts.size() > 1) {
-            auto lines = fitsAt(kMinTextScale);
-            if (!lines) return {wrap(w / kMinTextScale).first, kMinTextScale, false};
-            // Smaller text wraps onto no more lines: the largest scale that
-            // fits lies between.
-            double low = kMinTextScale, high = 1;
-            for (int i = 0; i < 20; ++i) {
-                const double mid = (low + high) / 2;
-                if (auto better = fitsAt(mid)) {
-                    low = mid;
-                    lines = std::move(better);
-                } else {
-                    high = mid;
-                }
-            }
-            return {*lines, low, true};
+        if (parts.size() < 2) {
+            if (oneLine >= kMinTextScale) return {{text}, oneLine, true};
+            return {{text}, kMinTextScale, false};
         }
-        return {{text}, kMinTextScale, false};
+        auto lines = fitsAt(kMinTextScale);
+        if (!lines) return {wrap(w / kMinTextScale).first, kMinTextScale, false};
+        // Smaller text wraps onto no more lines: the largest scale that fits,
+        // on one line or on several, lies between.
+        double low = kMinTextScale, high = 1;
+        for (int i = 0; i < 20; ++i) {
+            const double mid = (low + high) / 2;
+            if (auto better = fitsAt(mid)) {
+                low = mid;
+                lines = std::move(better);
+            } else {
+                high = mid;
+            }
+        }
+        return {*lines, low, true};
     }
 
     // The part of an area on the screen, in the area's own pixels; all of it
@@ -319,7 +340,7 @@ private:
 
     // A caption on a clip that draws no shape of its own, centred on its origin.
     void captionAtOrigin(const Clip& clip, double alpha) {
-        const Text* caption = texts_.get(clip.text(), true);
+        const Text* caption = texts_.get(clip.text(), Font::Caption);
         if (!caption) return;
         const QuadFrame unit(screenQuad(clip, {0, 0, 1, 1}));
         draw(*caption, unit.at(-caption->w / 2.0, -caption->h / 2.0), unit.angle, 1,
@@ -377,6 +398,7 @@ Painter::Painter(SDL_Renderer* renderer, int width, int height)
 Painter::~Painter() = default;
 
 void Painter::paint(const Stage& stage) { impl_->paint(stage); }
+void Painter::paintPaused() { impl_->paintPaused(); }
 Image Painter::capture() const { return impl_->capture(); }
 void Painter::setShowNames(bool on) { impl_->setShowNames(on); }
 CaptionSize Painter::captionPixels(const Clip& clip) { return impl_->captionPixels(clip); }

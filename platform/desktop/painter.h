@@ -37,10 +37,13 @@ public:
 
     // Draws the tree below the stage in stacking order (not presented yet).
     void paint(const Stage& stage);
+    // Over what is drawn: the picture dimmed and "Paused" in the middle.
+    void paintPaused();
     void setShowNames(bool on);
     bool showNames() const;
-    // A caption is shrunk to fit its clip's whole box (also where the box is
-    // partly off the screen) down to a smallest size, then wrapped at spaces.
+    // A caption fits its clip's whole box (also where the box is partly off
+    // the screen): on one line while that is large enough, else at the
+    // largest size at which it fits, wrapped at spaces where that helps.
     CaptionSize captionPixels(const Clip& clip);
     // The picture as drawn so far, before it is presented.
     Image capture() const;

@@ -84,6 +84,27 @@ TEST_F(Router, LosingFocusEndsThePressAndPausesOnceUntilFocusReturns) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(Router, NothingMadeWhilePausedNorTheClickThatEndsThePauseReachesTheGame) {
+    send(Kind::Deactivate);
+    for (Kind k : {Kind::Press, Kind::Move, Kind::Release, Kind::Back, Kind::Menu}) send(k);
+    EXPECT_TRUE(router.paused());
+    send(Kind::Activate);
+    EXPECT_FALSE(router.paused());
+    // The click that gave the focus back, in the frames after activation.
+    for (int frame = 0; frame < InputRouter::kWakingFrames; ++frame) {
+        send(Kind::Press);
+        send(Kind::Move, {60, 60});
+        send(Kind::Release);
+        router.frameDone();
+    }
+    EXPECT_EQ(log, (Log{"deactivate", "activate"}));
+    // The keys come through at once, the next press as ever.
+    send(Kind::Back);
+    send(Kind::Press);
+    send(Kind::Release);
+    EXPECT_EQ(log, (Log{"deactivate", "activate", "back", "press", "release"}));
+}
+
 TEST_F(Router, TheBackAndMenuKeysGoToTheGameAndTheNamesToggleDoesNot) {
     send(Kind::Back);
     send(Kind::Menu);

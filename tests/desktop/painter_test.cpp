@@ -23,6 +23,7 @@ constexpr const char* kFixture = R"([
    "text": "the way on is past the cat by the stairs"},
   {"name": "stamp", "kind": "art", "color": "#ffffff", "rect": [0, 0, 30, 12],
    "text": "far too much to say here"},
+  {"name": "tag", "kind": "art", "color": "#ffffff", "rect": [0, 0, 60, 60], "text": "green cup"},
   {"name": "blank", "kind": "art", "color": "#ffffff", "rect": [0, 0, 40, 40]}
 ])";
 
@@ -128,6 +129,16 @@ TEST_F(CaptionFit, ACaptionTooWideForOneLineWrapsAtSpaces) {
     const Image shot = paint();
     EXPECT_GT(inkedRows(shot, 20, 140, 20, 110), 2 * 8);
     EXPECT_EQ(inkedRows(shot, 20, 140, 110, 200), 0);
+}
+
+TEST_F(CaptionFit, ACaptionShrunkOnOneLineWrapsWhereItIsLargerSo) {
+    const CaptionSize tag = painter->captionPixels(*put("tag", 20, 20));
+    EXPECT_TRUE(tag.fits);
+    EXPECT_EQ(tag.lines, 2);
+    EXPECT_GE(tag.pixels, 15);
+    // One line that is large enough stays one line.
+    const CaptionSize sign = painter->captionPixels(*put("sign", 20, 100));
+    EXPECT_EQ(sign.lines, 1);
 }
 
 TEST_F(CaptionFit, ACaptionThatCannotFitIsWrittenAllTheSameAndSaysSo) {

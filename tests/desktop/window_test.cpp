@@ -52,7 +52,7 @@ protected:
         rt.stage().setBackgroundColor(0x203040);
         auto game = std::make_shared<DisplayObject>();
         put(rt, *game, "wall", 0, 0);
-        put(rt, *game, "ball", 20, 20);
+        ball = put(rt, *game, "ball", 20, 20);
         put(rt, *game, "tile", 300, 200)->setRotation(90);
         put(rt, *game, "spot", 100, 150);
         put(rt, *game, "red", 350, 50)->setVisible(false);
@@ -67,6 +67,8 @@ protected:
         overlay->setAlpha(0.5);
         rt.stage().addChild(overlay);
     }
+
+    ClipPtr ball;
 
     // The picture after `frames` frames; `f1At` presses F1 before that frame.
     Image shoot(uint64_t frames = 1, std::optional<uint64_t> f1At = std::nullopt) {
@@ -155,6 +157,77 @@ TEST_F(Window, TheNamesAndPressAreasAreOffUntilF1OrTheOption) {
                 captionInk += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 200;
             }
     EXPECT_GT(captionInk, 40);
+}
+
+void pushFocus(bool gained) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+}
+
+// A left click at the ball's middle.
+void pushClick() {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = 80;
+        e.button.y = 60;
+        SDL_PushEvent(&e);
+    }
+}
+
+TEST_F(Window, WhilePausedThePictureIsDimmedUnderPausedAndComesBackAfter) {
+    options.screenshotAfter = 4;
+    for (bool back : {false, true}) {
+        Hooks hooks;
+        hooks.start = [this](Runtime& rt) { buildScene(rt); };
+        hooks.beforeFrame = [back](Runtime& rt) {
+            if (rt.frameCount() == 1) pushFocus(false);
+            if (back && rt.frameCount() == 2) pushFocus(true);
+            return Next::Frame;
+        };
+        ASSERT_EQ(run(library, options, hooks), 0);
+        const auto shot = readPng(options.screenshotFile);
+        ASSERT_TRUE(shot);
+        expectColour(*shot, 10, 290, back ? 0xFFFFFF : 0x666666, 2);  // the wall
+        if (back || !findFont()) continue;
+        int lit = 0;  // the word's white on the dimmed wall
+        for (int y = 150; y < 210; ++y)
+            for (int x = 220; x < 420; ++x) lit += shot->pixel(x, y) == 0xFFFFFF;
+        EXPECT_GT(lit, 100);
+    }
+}
+
+TEST_F(Window, APressWhilePausedAndTheClickThatEndsThePauseDoNotReachTheGame) {
+    std::vector<std::string> log;
+    Hooks hooks;
+    hooks.start = [&](Runtime& rt) {
+        buildScene(rt);
+        ball->on(PointerEventType::Press, "log", [&](const PointerEvent&) {
+            log.push_back("press " + std::to_string(rt.frameCount()));
+        });
+        rt.setDeactivateHandler([&] { log.push_back("pause " + std::to_string(rt.frameCount())); });
+        rt.setActivateHandler([&] { log.push_back("play on " + std::to_string(rt.frameCount())); });
+    };
+    hooks.beforeFrame = [](Runtime& rt) {
+        switch (rt.frameCount()) {
+        case 1: pushFocus(false); break;
+        case 2: pushClick(); break;  // on the paused window
+        case 4:
+            pushFocus(true);  // the click that brings the focus back
+            pushClick();
+            break;
+        case 8: pushClick(); break;
+        case 10: return Next::Stop;
+        }
+        return Next::Frame;
+    };
+    ASSERT_EQ(run(library, options, hooks), 0);
+    // What is pushed before a frame is read after it.
+    EXPECT_EQ(log, (std::vector<std::string>{"pause 2", "play on 5", "press 9"}));
 }
 
 TEST_F(Window, TheGameReadsTheWindowsSizeAtStartUp) {
