@@ -203,7 +203,6 @@ HintTable Kitchen::hints(int) {
 
 void Kitchen::setUp() {
     plat::Clip& clip = *m.sceneScherm;
-    chain_.resetTimers();
     for (const Miniature& mini : kFrameTiles) drawMiniature(m, clip, mini);
     drawState(clip);
     stops_.registerHotspots(handlers_, clip, hotspots());
@@ -249,6 +248,11 @@ void Kitchen::drawState(plat::Clip& clip) {
     }
     if (m.broodintoaster) playFrom(clip, {"toaster.toast"}, "toaster");
     if (m.toastopbord) playFrom(clip, {"toaster.toast"}, "bord");
+    // A lever left down before this build comes up when its count runs out.
+    if (m.toastermoving) {
+        stopAt(clip, {"toaster.hendel"}, "isdown");
+        if (m.broodintoaster) stopAt(clip, {"toaster.toast"}, "toasterdown");
+    }
 }
 
 void Kitchen::drawItems(plat::Clip& clip) {
@@ -260,10 +264,17 @@ void Kitchen::drawItems(plat::Clip& clip) {
     if (!m.bokaaloptafel) show(clip, {"bokaaloptafel"}, false);
     if (!m.melkoptafel) show(clip, {"melkoptafel"}, false);
     if (m.bokaaloptafel) show(clip, {"bokaal"}, false);
+    // A countdown left from the meal runs on after this build: the door's
+    // opening (sound, pan) still comes when it runs out.
+    const Int opensIn = m.keukensolvedtel;
     toHall2_.draw();
+    m.keukensolvedtel = opensIn;
     if (m.keukensolved) {
         clip.needClip("bokaaloptafel").gotoAndStop(2);
-        clip.needClip("toaster.toast").gotoAndStop(1);
+        // The toast has been eaten.
+        plat::Clip& toast = clip.needClip("toaster.toast");
+        toast.gotoAndStop(1);
+        toast.setVisible(false);
     } else {
         show(clip, {"deur_hall2"}, false);
     }

@@ -4,8 +4,9 @@
 // unit's door the glass; coffee and toast from the start; the fridge, the
 // milk, the jar; the meal), the four found overlays, and the chain's timers,
 // which the kitchen's per-frame checker steps. The timers and their moving
-// flags are not saved: every build of the kitchen and every erase starts
-// them at rest, as the saved flags describe things.
+// flags are not saved and stand still while the kitchen is not shown: a count
+// left over runs on after the next build of the kitchen. Only the erase and
+// the launch start them at rest, as the saved flags describe things.
 #pragma once
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     std::vector<Hotspot> hotspots();
     // Every build: the found overlays hidden.
     void hideOverlays();
-    // The timers and moving flags at rest.
+    // The timers and moving flags at rest: at the erase and at the launch.
     void resetTimers();
     // One frame of the timers, from the kitchen's checker after its camera step.
     void step();

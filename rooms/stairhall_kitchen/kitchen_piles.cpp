@@ -144,6 +144,9 @@ struct KitchenPiles::Row {
     const char* front;                 // hidden at entry
     bool frameCopies;                  // the frame's right-grid tiles 2, 3, 5, 6, 8, 9
     Bool Main::*nothingToHint;  // the hint button hidden at entry while it is set; none: never
+    // The note of the goal, at frame 1 before the third hall is reached and
+    // at frame 2, the third painting's stack, after; none: no note.
+    const char* note;
 };
 
 namespace {
@@ -153,10 +156,10 @@ using Row = KitchenPiles::Row;
 const std::array<Row, 2> kCupboards = {{
     {false, 502, assets::sym::keukenkast1, "sceneKeukenKast1Checker", kBowls,
      {"onKomaClickEvent", "onKombClickEvent", "onKomcClickEvent"}, &Main::snd_cupdown,
-     {"deur1", "deur2"}, "voortassen1", true, &Main::painting3revealed},
+     {"deur1", "deur2"}, "voortassen1", true, &Main::painting3revealed, "aanwijzing"},
     {true, 503, assets::sym::keukenkast2, "sceneKeukenKast2Checker", kCups,
      {"onTasaClickEvent", "onTasbClickEvent", "onTascClickEvent"}, &Main::snd_cup,
-     {"deur3", "deur4"}, "voortassen2", false, nullptr},
+     {"deur3", "deur4"}, "voortassen2", false, nullptr, nullptr},
 }};
 
 const Row& rowOf(int code) { return code == kCupboards[1].code ? kCupboards[1] : kCupboards[0]; }
@@ -211,6 +214,7 @@ void KitchenPiles::setUp() {
                        .numbers = {2, 3, 5, 6, 8, 9}});
     for (const char* door : row().doors) clip().needClip(door).gotoAndStop("open");
     clip().need(row().front).setVisible(false);
+    if (row().note) clip().needClip(row().note).gotoAndStop(m.paintingsreached ? 2 : 1);
     row().set.draw(m);
     for (int p = 0; p < kPiles; ++p)
         handlers_.press(clip().need("button" + std::string(1, kLetters[p])), row().pressKeys[p],

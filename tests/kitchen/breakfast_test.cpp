@@ -570,28 +570,96 @@ TEST(KitchenBreakfast, TheSecondHallsDoorOpensSixtyFramesAfterTheMealWithoutASav
     EXPECT_EQ(h.plays("sndHandleopen"), 1);
 }
 
-TEST(KitchenBreakfast, TheDoorLeadsOutAsSoonAsTheBreakfastIsEatenAndItsOpeningDoesNotFollow) {
-    House h;
-    h.playIn(upTo(Step::Jar));
-    press(h, "button_maal", kTable);
-    h.frames(10);
-    EXPECT_FALSE(press(h, "button_deur2", kHall2Door));
-    EXPECT_FALSE(h.rt().hasFrameHandler("sceneKeukenChecker"));
-    h.until([&] { return h.game().kamer != 5; }, 12);
-    EXPECT_EQ(h.plays("sndVoet"), 1);
-    EXPECT_EQ(h.game().kamer, 6);
-    EXPECT_EQ(h.stored("kamer"), plat::Value(6));
-    ASSERT_TRUE(h.game().sceneScherm);  // the second hall, or its stand-in
+// The door leads out during the 60 frames after the meal; what is left of
+// them runs on after the next kitchen entry: the sound and the pan follow.
+TEST(KitchenBreakfast, TheDoorsCountdownLeftOverRunsOnAfterTheNextKitchenEntry) {
+    struct Case {
+        const char* name;
+        std::function<void(House&)> leave;  // from 10 frames after the meal
+        std::function<void(House&)> back;
+        int framesAway;  // frames run while away, the kitchen's timers standing still
+        double entryTarget;
+    };
+    const auto throughDoor = [](const char* hotspot, double view, int to) {
+        return [=](House& h) {
+            press(h, hotspot, view);
+            EXPECT_FALSE(h.rt().hasFrameHandler("sceneKeukenChecker"));
+            h.until([&] { return h.game().kamer == to; }, 12);
+            EXPECT_EQ(h.plays("sndVoet"), 1);
+        };
+    };
+    const auto enter = [](Main::Entry entry) {
+        return [=](House& h) {
+            h.game().currentScene().tearDown(h.game().kamer);
+            h.clearAudio();
+            h.game().enterScene(5, entry);
+        };
+    };
+    const Case cases[] = {
+        {"the second hall", throughDoor("button_deur2", kHall2Door, 6), enter(Main::Entry::Return),
+         30, -420},
+        {"the stair hall", throughDoor("button_deur", 960, 4), enter(Main::Entry::First), 30, 760},
+        {"cupboard 1's view",
+         [](House& h) {
+             press(h, "button_kast1", kTable);
+             EXPECT_EQ(h.game().kamer, 502);
+         },
+         [](House& h) { backFromView(h, 502); }, 30, kTable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h;
+        // The bowls' view opens again in the painting phase.
+        h.playIn(upTo(Step::Jar, [](Main& m) { m.paintingsreached = true; }));
+        press(h, "button_maal", kTable);
+        h.frames(10);
+        const game::Int left = h.game().keukensolvedtel;
+        ASSERT_EQ(left, 50);
+        c.leave(h);
+        h.frames(c.framesAway);
+        EXPECT_EQ(h.game().keukensolvedtel, left);
+        c.back(h);
+        EXPECT_EQ(h.game().kamer, 5);
+        EXPECT_TRUE(h.at("deur_hall2").visible()) << "drawn open by the entry";
+        EXPECT_EQ(h.game().doelx, h.target(c.entryTarget));
+        h.frames(left - 1);
+        EXPECT_EQ(h.plays("sndHandleopen"), 0);
+        EXPECT_EQ(h.game().doelx, h.target(c.entryTarget));
+        h.frames(1);
+        EXPECT_EQ(h.plays("sndHandleopen"), 1);
+        EXPECT_EQ(h.game().doelx, h.target(-550));
+        h.frames(100);
+        EXPECT_EQ(h.plays("sndHandleopen"), 1);
+    }
+}
 
-    // Back in the kitchen the door is drawn open, and the countdown left over
-    // plays nothing.
-    h.game().currentScene().tearDown(h.game().kamer);
-    h.clearAudio();
-    h.game().enterScene(5, Main::Entry::Return);
-    h.frames(80);
-    EXPECT_TRUE(h.at("deur_hall2").visible());
-    EXPECT_EQ(h.plays("sndHandleopen"), 0);
-    EXPECT_EQ(h.game().doelx, h.target(-420));
+// A lever left down when the frame's view opens comes up, and the toast in
+// it pops, after the return, when its count runs out.
+TEST(KitchenBreakfast, TheToastersCountLeftOverRunsOnAfterTheFramesView) {
+    House h;
+    h.playIn(inKitchen);
+    press(h, "button_toast", kTable);
+    h.frames(26);
+    press(h, "button_toaster", kTable);
+    h.frames(50);
+    press(h, "button_kader", 760);
+    ASSERT_EQ(h.game().kamer, 501);
+    h.frames(40);
+    EXPECT_EQ(h.game().toastertel, 100);
+    backFromView(h, 501);
+    EXPECT_TRUE(h.game().toastermoving);
+    EXPECT_TRUE(h.game().broodintoaster);
+    EXPECT_EQ(h.clip("toaster.hendel").currentLabel(), "isdown");  // drawn as it was left
+    EXPECT_EQ(h.clip("toaster.toast").currentLabel(), "toasterdown");
+    press(h, "button_toast", kTable);  // the lever is down: refused
+    EXPECT_TRUE(h.plays().empty());
+    h.frames(99);
+    EXPECT_TRUE(h.game().broodintoaster);
+    h.frames(1);
+    EXPECT_EQ(h.clip("toaster.hendel").currentLabel(), "goup");
+    EXPECT_EQ(h.clip("toaster.toast").currentLabel(), "govantafel");
+    EXPECT_FALSE(h.game().broodintoaster);
+    EXPECT_EQ(h.stored("broodintoaster"), plat::Value(false));
 }
 
 TEST(KitchenBreakfast, AnEraseLeavesNoTimerRunningForTheNextGamesKitchen) {

@@ -19,6 +19,8 @@ TEST(KitchenPath, PlaysFromTheCupDialsSolveToTheSecondHall) {
     script::HeadlessHost host(testgame::gameLibrary(), testgame::options({}));
     game::Main& saved = host.game();
     saved.kamer = 5;
+    // The path visits the stair hall, whose kitchen door is open.
+    saved.trapvloer1solved = saved.trapvloer2solved = saved.trapvloer3solved = true;
     saved.kaderkeukensolved = saved.keukenkast1solved = saved.keukenkast2solved = true;
     saved.keukenkast3solved = saved.keukenlade1open = true;
     saved.saveStaat();

@@ -164,7 +164,7 @@ TEST(Kitchen, TheRoomIsDrawnFromTheSavedFlags) {
         {"the breakfast eaten",
          upTo(Step::Breakfast),
          {.shown = {"deur_hall2", "bokaaloptafel", "vork", "mes", "bord"},
-          .hidden = {"deurtoe", "deurklink", "bokaal"},
+          .hidden = {"deurtoe", "deurklink", "bokaal", "toaster.toast"},  // the toast eaten
           .frames = {{"bokaaloptafel", 2}, {"toaster.toast", 1}, {"espresso", 1}}}},
     };
     for (const Case& c : cases) {

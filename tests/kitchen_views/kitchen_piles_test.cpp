@@ -335,7 +335,9 @@ TEST(KitchenPiles, TheThirdPaintingsStackRevealsItsPainting) {
     }
 }
 
-TEST(KitchenPiles, TheBowlHintsFollowTheThirdHall) {
+// The note in the cupboard gives the goal that holds, as the hints do: the
+// bottoms before the third hall, the third painting's stack after it.
+TEST(KitchenPiles, TheBowlHintsAndTheNoteFollowTheThirdHall) {
     struct Case {
         bool reached, revealed;
         bool buttonAtEntry;
@@ -349,6 +351,7 @@ TEST(KitchenPiles, TheBowlHintsFollowTheThirdHall) {
         g.m->paintingsreached = c.reached;
         g.m->painting3revealed = c.revealed;
         g.open(502);
+        EXPECT_EQ(g.clip("aanwijzing").currentFrame(), c.reached ? 2 : 1);
         EXPECT_FALSE(g.visible("hint1"));
         EXPECT_FALSE(g.visible("hint2"));
         EXPECT_EQ(g.m->spr_buttonhint->visible(), c.buttonAtEntry);
