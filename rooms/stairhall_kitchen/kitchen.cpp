@@ -264,11 +264,7 @@ void Kitchen::drawItems(plat::Clip& clip) {
     if (!m.bokaaloptafel) show(clip, {"bokaaloptafel"}, false);
     if (!m.melkoptafel) show(clip, {"melkoptafel"}, false);
     if (m.bokaaloptafel) show(clip, {"bokaal"}, false);
-    // A countdown left from the meal runs on after this build: the door's
-    // opening (sound, pan) still comes when it runs out.
-    const Int opensIn = m.keukensolvedtel;
     toHall2_.draw();
-    m.keukensolvedtel = opensIn;
     if (m.keukensolved) {
         clip.needClip("bokaaloptafel").gotoAndStop(2);
         // The toast has been eaten.

@@ -101,9 +101,7 @@ void Door::opening() {
 Int& Door::countdown() { return lock_->countdown ? room_.main().*lock_->countdown : opensIn_; }
 
 void Door::draw() {
-    if (!lock_) return;
-    countdown() = 0;
-    if (open()) drawOpen();
+    if (lock_ && open()) drawOpen();
 }
 
 void Door::drawOpen() {

@@ -86,7 +86,8 @@ public:
     // of the countdown, and the opening on its last.
     void step();
     // A build of the room: the door drawn open when its flag is set, without
-    // sound or pan (a countdown still running is dropped).
+    // sound or pan; a countdown left over runs on, and its opening still
+    // comes (the room's own reset at the erase and the launch clears it).
     void draw();
 
 private:

@@ -142,7 +142,7 @@ TEST(LockedDoor, ALockThatOpensLaterLeadsOutAtOnceAndShowsItOpenAfterItsCountdow
     }
 }
 
-TEST(LockedDoor, ALockThatOpensLaterLeadsOutDuringItsCountdownAndALaterBuildDrawsItOpen) {
+TEST(LockedDoor, ALockThatOpensLaterLeadsOutDuringItsCountdownAndItsOpeningFollowsALaterBuild) {
     TwoRooms r;
     game::Lock lock = hall1Lock();
     lock.opensAfter = 60;
@@ -157,15 +157,16 @@ TEST(LockedDoor, ALockThatOpensLaterLeadsOutDuringItsCountdownAndALaterBuildDraw
     r.g.frames(10);
     EXPECT_EQ(r.g.m->kamer, 3);
 
-    // Back in the room before the countdown would have ended: drawn open at
-    // once and quietly, and no opening follows.
+    // Back in the room before the countdown has ended: drawn open at once and
+    // quietly; the countdown left over runs on, and its opening follows once.
     r.b->room.takeDown();
     r.g.backend().clearAudioLog();
     r.a->enter();
     EXPECT_FALSE(r.g.at("deurtoe").visible());
     EXPECT_TRUE(r.g.at("deuropen").visible());
-    r.g.frames(100);
     EXPECT_EQ(r.g.plays("sndHandleopen"), 0);
+    r.g.frames(100);
+    EXPECT_EQ(r.g.plays("sndHandleopen"), 1);
 }
 
 TEST(DoorFade, TenFramesWithOneFootstepAndTheSongFadingThenTheSwitch) {
