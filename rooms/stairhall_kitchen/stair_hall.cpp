@@ -169,6 +169,8 @@ void StairHall::setUp() {
     }
     drawMachine(kWasher);
     drawMachine(kDryer);
+    // The machines' note: only from the third hall on, when the clock shows the code.
+    clip.need("briefje").setVisible(m.paintingsreached);
     stops_.registerHotspots(handlers_, clip, hotspots());
 }
 

@@ -149,6 +149,15 @@ TEST(StairMachines, TheCodeRevealsOnlyFromTheThirdHallsVisitUntilThePaintingIsRe
     }
 }
 
+TEST(StairMachines, TheNoteOnWhereTheCodeComesFromShowsOnlyFromTheThirdHallsVisit) {
+    for (const bool reached : {false, true}) {
+        SCOPED_TRACE(reached ? "reached" : "not reached");
+        House h;
+        atMachines(h, dials(reached, false, 12, 12));
+        EXPECT_EQ(h.visible("briefje"), reached);
+    }
+}
+
 TEST(StairMachines, ACodeStandingWhenTheGameStartsWaitsForAFullTurnOfADial) {
     // The app ends between the winning press and the fade's end: the press
     // saved the stair hall with the dials on the code.
