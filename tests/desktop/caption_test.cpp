@@ -1,7 +1,8 @@
 // Every caption a player sees in every registered scene and on the shell's
 // own screens is written in full in the window, at 1280 x 592 and at 800 x
 // 600: at a scene's entry, at every view the walk rests at and with each hint
-// as its rule shows it. No caption of a clip
+// as its rule shows it, and in saved states that show art an entry on a fresh
+// game hides (the lit bedroom, the found glasses). No caption of a clip
 // on the screen is left out or spills over its box, and on the phone's screen
 // hints are written at least 14 pixels high and every other caption with
 // capitals at least 10 pixels high.
@@ -9,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -127,6 +129,56 @@ TEST_P(Captions, AreWrittenInFullAndLargeEnough) {
     });
     check.report("room code " + std::to_string(code));
 }
+
+// Art that a fresh game's entry keeps hidden, in the states that show it.
+struct LaterState {
+    const char* name;
+    int code;
+    std::function<void(game::Main&)> set;
+};
+
+const LaterState kLaterStates[] = {
+    {"bedroom_lit_curtain_open_lamp_in", 1,
+     [](game::Main& m) {
+         m.lichtaan = m.lichtaangeweest = m.nachtlamp_in = true;
+         m.gordijn_toe = m.wekker_in = false;
+     }},
+    {"bedroom_dark_curtain_open_lamp_in", 1,
+     [](game::Main& m) {
+         m.nachtlamp_in = true;
+         m.gordijn_toe = m.wekker_in = false;
+     }},
+    {"mirror_glasses_found", 301,
+     [](game::Main& m) { m.spiegelsolved = m.kastsolved = m.brilfound = true; }},
+};
+
+void PrintTo(const LaterState& state, std::ostream* out) { *out << state.name; }
+
+class LaterCaptions : public testing::TestWithParam<std::tuple<testgame::Screen, LaterState>> {};
+
+TEST_P(LaterCaptions, AreWrittenInFullAndLargeEnough) {
+    if (!findFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const auto& [screen, state] = GetParam();
+    CaptionCheck check(screen);
+    ASSERT_TRUE(check.ready()) << SDL_GetError();
+    layout::Walk walk(screen, state.code, state.set);
+    const DisplayObject& root = *walk.m->display;
+    for (const layout::View& v : walk.views()) {
+        walk.lookAt(v);
+        std::ostringstream where;
+        where << "at the view " << v.x << ", " << v.y;
+        check.look(root, walk.clip(), where.str());
+    }
+    check.report(state.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedStates, LaterCaptions,
+    testing::Combine(testing::Values(kPhone, kFourThree), testing::ValuesIn(kLaterStates)),
+    [](const testing::TestParamInfo<std::tuple<testgame::Screen, LaterState>>& param) {
+        return std::string(std::get<1>(param.param).name) + "_" +
+               testgame::describe(std::get<0>(param.param));
+    });
 
 // The shell's own screens, which no room code names: the splash, the title
 // (of a game played to its end, with the patterns button) and the config

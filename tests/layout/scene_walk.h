@@ -80,11 +80,15 @@ struct View {
     bool operator<(const View& o) const { return std::pair(x, y) < std::pair(o.x, o.y); }
 };
 
-// One registered scene on a fresh game, entered and faded in.
+// One registered scene on a fresh game, entered and faded in; `before` may
+// set the game's state first, as a save would have left it.
 class Walk : public testgame::Game {
 public:
-    Walk(testgame::Screen screen, int code) : testgame::Game(screen), code_(code) {
+    Walk(testgame::Screen screen, int code,
+         const std::function<void(game::Main&)>& before = nullptr)
+        : testgame::Game(screen), code_(code) {
         game::registerScenes(*m);
+        if (before) before(*m);
         m->enterScene(code);
         settle();
         entry_ = view();
