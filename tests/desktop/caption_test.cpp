@@ -93,6 +93,16 @@ public:
         });
     }
 
+    // The captions at every view the walk rests at.
+    void lookFromEveryView(layout::Walk& walk) {
+        for (const layout::View& v : walk.views()) {
+            walk.lookAt(v);
+            std::ostringstream where;
+            where << "at the view " << v.x << ", " << v.y;
+            look(*walk.m->display, walk.clip(), where.str());
+        }
+    }
+
     void report(const std::string& what) const {
         for (const auto& [fault, where] : faults_)
             ADD_FAILURE() << what << " at " << testgame::describe(screen_) << ": " << fault
@@ -118,12 +128,7 @@ TEST_P(Captions, AreWrittenInFullAndLargeEnough) {
     layout::Walk walk(screen, code);
     const DisplayObject& root = *walk.m->display;
     check.look(root, walk.clip(), "at the entry");
-    for (const layout::View& v : walk.views()) {
-        walk.lookAt(v);
-        std::ostringstream where;
-        where << "at the view " << v.x << ", " << v.y;
-        check.look(root, walk.clip(), where.str());
-    }
+    check.lookFromEveryView(walk);
     walk.forEachHint([&](std::size_t rule) {
         check.look(root, walk.clip(), "with hint rule " + std::to_string(rule + 1));
     });
@@ -162,13 +167,7 @@ TEST_P(LaterCaptions, AreWrittenInFullAndLargeEnough) {
     CaptionCheck check(screen);
     ASSERT_TRUE(check.ready()) << SDL_GetError();
     layout::Walk walk(screen, state.code, state.set);
-    const DisplayObject& root = *walk.m->display;
-    for (const layout::View& v : walk.views()) {
-        walk.lookAt(v);
-        std::ostringstream where;
-        where << "at the view " << v.x << ", " << v.y;
-        check.look(root, walk.clip(), where.str());
-    }
+    check.lookFromEveryView(walk);
     check.report(state.name);
 }
 
