@@ -5,6 +5,7 @@
 //   library/goto_chain/N  a symbol of N frames, each playing on to the next
 //                         by gotoAndPlay, read and checked
 //   library/parse/N       a file of N entries read (about 110 bytes each)
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -71,24 +72,21 @@ void parse(benchmark::State& state) {
 }  // namespace
 
 void registerLibrary() {
-    benchmark::RegisterBenchmark("library/clip_build", clipBuild)
-        ->Arg(10'000)
-        ->Arg(30'000)
-        ->Arg(90'000)
-        ->Complexity()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("library/goto_chain", gotoChain)
-        ->Arg(10'000)
-        ->Arg(40'000)
-        ->Arg(160'000)
-        ->Complexity()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("library/parse", parse)
-        ->Arg(10'000)
-        ->Arg(40'000)
-        ->Arg(160'000)
-        ->Complexity()
-        ->Unit(benchmark::kMillisecond);
+    struct Sizes {
+        const char* name;
+        void (*run)(benchmark::State&);
+        int64_t small, middle, large;
+    };
+    for (const Sizes& b : {Sizes{"library/clip_build", clipBuild, 10'000, 30'000, 90'000},
+                           Sizes{"library/goto_chain", gotoChain, 10'000, 40'000, 160'000},
+                           Sizes{"library/parse", parse, 10'000, 40'000, 160'000}}) {
+        benchmark::RegisterBenchmark(b.name, b.run)
+            ->Arg(b.small)
+            ->Arg(b.middle)
+            ->Arg(b.large)
+            ->Complexity()
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace bench
