@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/store/sqlite_store.h"
+#include "store/store_fixture.h"
 #include "platform/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -25,21 +25,9 @@ namespace {
 
 // The stored value of `key` as SQL text, read as another program would;
 // empty when there is none yet.
-std::string stored(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT quote(value) FROM kv WHERE key = ?1", -1, &st,
-                               nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
+std::string stored(const fs::path& file, const std::string& key) {
+    return storetest::queryOne(file, "SELECT quote(value) FROM kv WHERE key = '" + key + "'")
+        .value_or("");
 }
 
 TEST(Hangup, EndsTheWindowsRunAsClosingTheWindowDoes) {

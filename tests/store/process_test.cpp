@@ -161,17 +161,8 @@ TEST(GameProcess, AStoreMadeAnewIsLockedAnewAndASecondCopyRefused) {
 // would; nullopt while the file holds no table yet.
 std::optional<int> kamerRows(const fs::path& file) {
     if (!fs::exists(file)) return std::nullopt;
-    sqlite3* db = nullptr;
-    std::optional<int> rows;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key = 'kamer'", -1, &st, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        rows = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
+    const auto rows = queryOne(file, "SELECT count(*) FROM kv WHERE key = 'kamer'");
+    return rows ? std::optional<int>(std::stoi(*rows)) : std::nullopt;
 }
 
 // The folder removed and a second copy started before the first one's next

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,23 @@ inline std::string runSql(const fs::path& file, const std::string& sql) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     std::string out = rc == SQLITE_OK ? "" : (error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
+    sqlite3_close(db);
+    return out;
+}
+
+// The first column of the first row of a query, read as another program
+// would, read-only; none when the file cannot be read or the query gives no row.
+inline std::optional<std::string> queryOne(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    std::optional<std::string> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        out = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
 }
